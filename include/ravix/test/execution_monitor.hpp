@@ -1,0 +1,66 @@
+// execution_monitor: runs a callable so that signals, time-outs and escaped
+// exceptions come back as one described failure, an execution_exception.
+#ifndef RAVIX_TEST_EXECUTION_MONITOR_HPP
+#define RAVIX_TEST_EXECUTION_MONITOR_HPP
+
+#include <ravix/test/basic_cstring.hpp>
+#include <ravix/test/callback.hpp>
+
+namespace ravix {
+
+class execution_exception {
+public:
+    // Consumers classify by range: keep the gaps.
+    enum error_code {
+        no_failure = 0,
+        user_failure = 200,
+        cpp_exception_failure = 205,
+        system_failure = 210,
+        timeout_failure = 215,
+        user_fatal_failure = 220,
+        system_fatal_failure = 225
+    };
+
+    execution_exception(error_code ec, unit_test::const_string what_msg)
+        : m_error_code(ec), m_what(what_msg) {}
+
+    error_code code() const { return m_error_code; }
+    unit_test::const_string what() const { return m_what; }
+
+private:
+    error_code m_error_code;
+    unit_test::const_string m_what;
+};
+
+// Thrown out of a monitored call to end it quietly.
+class execution_aborted {};
+
+class call_wrapper {
+public:
+    virtual ~call_wrapper() {}
+    virtual int call(unit_test::callback0<int> const& F) = 0;
+};
+
+class execution_monitor {
+public:
+    execution_monitor();
+    ~execution_monitor();
+    execution_monitor(execution_monitor const&) = delete;
+    execution_monitor& operator=(execution_monitor const&) = delete;
+
+    // Returns F's result; only execution_exception leaves it.
+    int execute(unit_test::callback0<int> const& F, bool catch_system_errors = true,
+                int timeout = 0);
+
+private:
+    int catch_signals(unit_test::callback0<int> const& F, bool catch_system_errors, int timeout);
+
+    call_wrapper* m_call_wrapper; // owned; null unless a wrapper was given
+};
+
+// Hook for a memory-leak detector; this platform has none.
+void detect_memory_leak(long break_alloc);
+
+} // namespace ravix
+
+#endif

@@ -1,0 +1,60 @@
+// framework: the registry of test units, the observers and the run.
+#ifndef RAVIX_TEST_FRAMEWORK_HPP
+#define RAVIX_TEST_FRAMEWORK_HPP
+
+#include <ravix/test/test_observer.hpp>
+#include <ravix/test/unit_test_suite.hpp>
+
+namespace ravix {
+class execution_exception;
+
+namespace unit_test {
+
+// Thrown after a test case ended with a fatal failure, to unwind the walk.
+class test_aborted {};
+
+namespace ut_detail {
+template <typename U> struct unit_kind;
+template <> struct unit_kind<test_case> { static test_unit_type const value = unit_type_case; };
+template <> struct unit_kind<test_suite> { static test_unit_type const value = unit_type_suite; };
+template <> struct unit_kind<test_unit> { static test_unit_type const value = unit_type_any; };
+} // namespace ut_detail
+
+namespace framework {
+
+void init(int argc, char* argv[]);
+
+void register_test_unit(test_case* tc);
+void register_test_unit(test_suite* ts);
+
+test_unit const& get(unsigned long id, test_unit_type kind);
+
+template <typename UnitType>
+UnitType const& get(unsigned long id) {
+    return static_cast<UnitType const&>(get(id, ut_detail::unit_kind<UnitType>::value));
+}
+
+test_suite& master_test_suite();
+// Outside any test case body this is a stand-in test case that is never
+// registered, so checks made there still have a name to be logged under.
+test_case const& current_test_case();
+
+void register_observer(test_observer& to);
+void reset_observers();
+
+void run(unsigned long id = invalid_unit_id, bool continue_test = true);
+void run(test_unit const* tu, bool continue_test = true);
+
+void assertion_result(bool passed);
+void exception_caught(execution_exception const& ex);
+void test_unit_aborted();
+
+} // namespace framework
+} // namespace unit_test
+} // namespace ravix
+
+// Supplied by the test module: builds the test tree and returns the master
+// test suite.
+ravix::unit_test::test_suite* init_unit_test_suite(int argc, char* argv[]);
+
+#endif

@@ -1,0 +1,284 @@
+// The framework: registry of test units, observers, and the run that walks
+// the tree and hands every test case to the test case runner.
+#include <ravix/test/framework.hpp>
+
+#include <ravix/test/execution_monitor.hpp>
+#include <ravix/test/impl/framework_internal.hpp>
+#include <ravix/test/progress_monitor.hpp>
+#include <ravix/test/results_collector.hpp>
+#include <ravix/test/results_reporter.hpp>
+#include <ravix/test/test_tools.hpp>
+#include <ravix/test/unit_test_log.hpp>
+#include <ravix/test/unit_test_monitor.hpp>
+#include <ravix/test/unit_test_parameters.hpp>
+#include <ravix/test/wrap_stringstream.hpp>
+
+#include <ctime>
+#include <cstdlib>
+#include <stdexcept>
+#include <vector>
+
+namespace ravix {
+namespace unit_test {
+
+namespace {
+unit_test_monitor_t& unit_test_monitor = unit_test_monitor_t::instance();
+
+unsigned long const first_case_id = 0x10000ul;
+unsigned long const case_id_limit = 0xFFFFFFFEul;
+unsigned long const first_suite_id = 1;
+unsigned long const suite_id_limit = 0xFF00ul;
+} // namespace
+
+class framework_impl : public test_tree_visitor {
+public:
+    framework_impl()
+        : master_suite_id(invalid_unit_id), current_case_id(invalid_unit_id),
+          next_case_id(first_case_id), next_suite_id(first_suite_id), test_in_progress(false),
+          failures_outside_test_cases(0),
+          no_test_case("(no test case)", test_case::unregistered_tag()) {}
+
+    ~framework_impl() override {
+        for (test_unit const* tc : cases)
+            delete static_cast<test_case const*>(tc);
+        for (test_unit const* ts : suites)
+            delete static_cast<test_suite const*>(ts);
+        observers.clear();
+        cases.clear();
+        suites.clear();
+    }
+
+    void visit(test_case const& tc) override;
+    bool test_suite_start(test_suite const& ts) override;
+    void test_suite_finish(test_suite const& ts) override;
+
+    // Ids are handed out densely by kind, so the registry is two arrays
+    // indexed by id: registration and lookup cost the same at any size.
+    test_unit const* find(unsigned long id) const {
+        if (is_test_case_id(id)) {
+            unsigned long const index = id - first_case_id;
+            return id >= first_case_id && index < cases.size() ? cases[index] : nullptr;
+        }
+        unsigned long const index = id - first_suite_id;
+        return id >= first_suite_id && index < suites.size() ? suites[index] : nullptr;
+    }
+
+    template <typename Event>
+    void notify(Event event) {
+        // By index: an observer may register another one while it is told.
+        for (std::size_t i = 0; i < observers.size(); ++i)
+            event(*observers[i]);
+    }
+
+    unsigned long master_suite_id;
+    unsigned long current_case_id;
+    std::vector<test_unit const*> cases;
+    std::vector<test_unit const*> suites;
+    unsigned long next_case_id;
+    unsigned long next_suite_id;
+    bool test_in_progress;
+    std::vector<test_observer*> observers;
+    unsigned long failures_outside_test_cases;
+    test_case no_test_case;
+};
+
+namespace {
+
+framework_impl& s_frk_impl() {
+    static framework_impl the_inst;
+    return the_inst;
+}
+
+} // namespace
+
+void framework_impl::visit(test_case const& tc) {
+    if (!tc.check_dependencies()) {
+        notify([&](test_observer& to) { to.test_unit_skipped(tc); });
+        return;
+    }
+
+    notify([&](test_observer& to) { to.test_unit_start(tc); });
+
+    std::clock_t const start = std::clock();
+    unsigned long const saved_case_id = current_case_id;
+    current_case_id = tc.id;
+
+    int const result = unit_test_monitor.execute_and_translate(tc);
+
+    std::clock_t const stop = std::clock();
+    unsigned long const elapsed = static_cast<unsigned long>(
+        static_cast<double>(stop - start) / CLOCKS_PER_SEC * 1000000.0);
+
+    bool const fatal = result <= unit_test_monitor_t::result_fatal_error;
+    if (fatal)
+        notify([](test_observer& to) { to.test_aborted(); });
+
+    notify([&](test_observer& to) { to.test_unit_finish(tc, elapsed); });
+
+    current_case_id = saved_case_id;
+
+    if (fatal)
+        throw test_aborted();
+}
+
+bool framework_impl::test_suite_start(test_suite const& ts) {
+    if (!ts.check_dependencies()) {
+        notify([&](test_observer& to) { to.test_unit_skipped(ts); });
+        return false;
+    }
+    notify([&](test_observer& to) { to.test_unit_start(ts); });
+    return true;
+}
+
+void framework_impl::test_suite_finish(test_suite const& ts) {
+    notify([&](test_observer& to) { to.test_unit_finish(ts, 0); });
+}
+
+namespace framework {
+
+void init(int argc, char* argv[]) {
+    runtime_config::init(&argc, argv);
+
+    unit_test_log.set_threshold_level(runtime_config::log_level());
+    unit_test_log.set_format(runtime_config::log_format());
+
+    results_reporter::set_level(runtime_config::report_level());
+    results_reporter::set_format(runtime_config::report_format());
+
+    // The collector comes first, so a test case's counts are settled before
+    // the log writes its end.
+    register_observer(results_collector);
+    register_observer(unit_test_log);
+    if (runtime_config::show_progress())
+        register_observer(progress_monitor_t::instance());
+
+    if (runtime_config::detect_memory_leak() > 0)
+        ravix::detect_memory_leak(runtime_config::detect_memory_leak());
+
+    test_suite* master = init_unit_test_suite(argc, argv);
+    if (!master)
+        throw std::logic_error("Fail to initialize test suite");
+    s_frk_impl().master_suite_id = master->id;
+}
+
+void register_test_unit(test_case* tc) {
+    framework_impl& impl = s_frk_impl();
+    if (tc->id != invalid_unit_id)
+        throw std::logic_error("Test case already registered");
+    if (impl.next_case_id == case_id_limit)
+        throw std::logic_error("Too many test cases");
+    impl.cases.push_back(tc);
+    tc->id = impl.next_case_id++;
+}
+
+void register_test_unit(test_suite* ts) {
+    framework_impl& impl = s_frk_impl();
+    if (ts->id != invalid_unit_id)
+        throw std::logic_error("Test suite already registered");
+    if (impl.next_suite_id == suite_id_limit)
+        throw std::logic_error("Too many test suites");
+    impl.suites.push_back(ts);
+    ts->id = impl.next_suite_id++;
+}
+
+test_unit const& get(unsigned long id, test_unit_type kind) {
+    test_unit const* tu = s_frk_impl().find(id);
+    if (!tu)
+        throw std::logic_error("Test unit is not registered");
+    if ((tu->type & kind) == 0)
+        throw std::logic_error("Invalid test unit type");
+    return *tu;
+}
+
+test_suite& master_test_suite() {
+    return const_cast<test_suite&>(get<test_suite>(s_frk_impl().master_suite_id));
+}
+
+test_case const& current_test_case() {
+    framework_impl& impl = s_frk_impl();
+    if (impl.current_case_id == invalid_unit_id)
+        return impl.no_test_case;
+    return get<test_case>(impl.current_case_id);
+}
+
+void register_observer(test_observer& to) { s_frk_impl().observers.push_back(&to); }
+
+void reset_observers() { s_frk_impl().observers.clear(); }
+
+namespace {
+
+// Seeds the shuffled order and tells the log which seed was used.
+void seed_random_order() {
+    unsigned const parameter = runtime_config::random_seed();
+    if (parameter == 0)
+        return;
+    unsigned const seed = parameter == 1 ? static_cast<unsigned>(std::time(0)) : parameter;
+
+    wrap_stringstream notice;
+    notice << "Test cases order is shuffled using seed: " << seed;
+    test_tools::tt_detail::check_impl(false, notice, __FILE__, __LINE__,
+                                      test_tools::tt_detail::tool_warning,
+                                      test_tools::tt_detail::plain_message, 0);
+    std::srand(seed);
+}
+
+} // namespace
+
+void run(unsigned long id, bool continue_test) {
+    framework_impl& impl = s_frk_impl();
+    if (id == invalid_unit_id)
+        id = impl.master_suite_id;
+    if (id == invalid_unit_id)
+        throw std::logic_error("Test unit is initialized");
+
+    test_case_counter counter;
+    traverse_test_tree(id, counter);
+
+    bool const opens_run = !continue_test || !impl.test_in_progress;
+    bool const was_in_progress = impl.test_in_progress;
+    impl.test_in_progress = true;
+
+    if (opens_run)
+        impl.notify([&](test_observer& to) { to.test_start(counter.case_count); });
+
+    seed_random_order();
+
+    try {
+        traverse_test_tree(id, impl);
+    } catch (test_aborted const&) {
+        // The observers were told in visit; the walk just ends here.
+    }
+
+    if (opens_run)
+        impl.notify([](test_observer& to) { to.test_finish(); });
+
+    impl.test_in_progress = was_in_progress;
+}
+
+void run(test_unit const* tu, bool continue_test) { run(tu->id, continue_test); }
+
+void assertion_result(bool passed) {
+    framework_impl& impl = s_frk_impl();
+    if (!passed && impl.current_case_id == invalid_unit_id)
+        ++impl.failures_outside_test_cases;
+    impl.notify([=](test_observer& to) { to.assertion_result(passed); });
+}
+
+void exception_caught(execution_exception const& ex) {
+    s_frk_impl().notify([&](test_observer& to) { to.exception_caught(ex); });
+}
+
+void test_unit_aborted() {
+    test_unit const& tu = current_test_case();
+    s_frk_impl().notify([&](test_observer& to) { to.test_unit_aborted(tu); });
+}
+
+namespace ut_detail {
+unsigned long assertions_failed_outside_test_cases() {
+    return s_frk_impl().failures_outside_test_cases;
+}
+} // namespace ut_detail
+
+} // namespace framework
+} // namespace unit_test
+} // namespace ravix

@@ -1,0 +1,20 @@
+// What the library's own files need of the framework beyond its public
+// interface.
+#ifndef RAVIX_TEST_IMPL_FRAMEWORK_INTERNAL_HPP
+#define RAVIX_TEST_IMPL_FRAMEWORK_INTERNAL_HPP
+
+namespace ravix {
+namespace unit_test {
+namespace framework {
+namespace ut_detail {
+
+// Failed assertions made while no test case ran (in init_unit_test_suite,
+// say); no test unit's record can hold them, so main accounts for them.
+unsigned long assertions_failed_outside_test_cases();
+
+} // namespace ut_detail
+} // namespace framework
+} // namespace unit_test
+} // namespace ravix
+
+#endif

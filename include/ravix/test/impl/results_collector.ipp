@@ -1,0 +1,182 @@
+// The results collector: one test_results record per test unit of the
+// latest run, settled as the run's events arrive.
+#include <ravix/test/results_collector.hpp>
+
+#include <ravix/test/framework.hpp>
+#include <ravix/test/test_tools.hpp>
+#include <ravix/test/unit_test_suite.hpp>
+#include <ravix/test/wrap_stringstream.hpp>
+
+#include <deque>
+#include <map>
+
+namespace ravix {
+namespace unit_test {
+
+test_results::test_results()
+    : assertions_passed(0), assertions_failed(0), expected_failures(0), test_cases_passed(0),
+      test_cases_failed(0), test_cases_skipped(0), aborted(false), skipped(false) {
+    clear();
+}
+
+bool test_results::passed() const {
+    return !skipped && test_cases_failed == 0 && assertions_failed <= expected_failures && !aborted;
+}
+
+int test_results::result_code() const {
+    if (passed())
+        return 0;
+    if (assertions_failed > expected_failures || skipped)
+        return 201;
+    return 200;
+}
+
+void test_results::operator+=(test_results const& other) {
+    assertions_passed += other.assertions_passed;
+    assertions_failed += other.assertions_failed;
+    test_cases_passed += other.test_cases_passed;
+    test_cases_failed += other.test_cases_failed;
+    test_cases_skipped += other.test_cases_skipped;
+}
+
+void test_results::clear() {
+    assertions_passed = 0;
+    assertions_failed = 0;
+    expected_failures = 0;
+    test_cases_passed = 0;
+    test_cases_failed = 0;
+    test_cases_skipped = 0;
+    aborted = false;
+    skipped = true;
+}
+
+namespace {
+
+// Records of registered ids live in arrays indexed like the registry; any
+// other id (never handed out) falls back to a map. Deques, because growing
+// one keeps references to its records valid while a suite is summed.
+struct results_collector_impl {
+    std::deque<test_results> cases;
+    std::deque<test_results> suites;
+    std::map<unsigned long, test_results> others;
+
+    test_results& record(unsigned long id) {
+        std::deque<test_results>* table = nullptr;
+        unsigned long index = 0;
+        if (is_test_case_id(id) && id >= 0x10000ul && id < 0xFFFFFFFEul) {
+            table = &cases;
+            index = id - 0x10000ul;
+        } else if (id >= 1 && id < 0xFF00ul) {
+            table = &suites;
+            index = id - 1;
+        }
+        if (!table)
+            return others[id];
+        if (index >= table->size())
+            table->resize(index + 1);
+        return (*table)[index];
+    }
+
+    void clear() {
+        cases.clear();
+        suites.clear();
+        others.clear();
+    }
+};
+
+results_collector_impl& s_rc_impl() {
+    static results_collector_impl the_inst;
+    return the_inst;
+}
+
+// Sums the records of a finishing suite's direct members into its own.
+class results_collect_helper : public test_tree_visitor {
+public:
+    results_collect_helper(test_results& summary, test_unit const& owner)
+        : m_summary(summary), m_owner(owner) {}
+
+    void visit(test_case const& tc) override {
+        test_results const& r = results_collector.results(tc.id);
+        m_summary += r;
+        if (r.passed())
+            ++m_summary.test_cases_passed;
+        else if (r.skipped)
+            ++m_summary.test_cases_skipped;
+        else
+            ++m_summary.test_cases_failed;
+    }
+
+    bool test_suite_start(test_suite const& ts) override {
+        if (ts.id == m_owner.id)
+            return true;
+        // A member suite finished before its parent: its record already
+        // covers its whole subtree.
+        m_summary += results_collector.results(ts.id);
+        return false;
+    }
+
+private:
+    test_results& m_summary;
+    test_unit const& m_owner;
+};
+
+void check_failure_allowance(test_unit const& tc, test_results const& r) {
+    wrap_stringstream description;
+    description << "Test case has less failures then expected";
+    test_tools::tt_detail::check_impl(r.aborted || r.assertions_failed >= tc.expected_failures,
+                                      description, __FILE__, __LINE__,
+                                      test_tools::tt_detail::tool_warning,
+                                      test_tools::tt_detail::check_with_message, 0);
+}
+
+} // namespace
+
+void results_collector_t::test_start(unsigned long) { s_rc_impl().clear(); }
+
+void results_collector_t::test_finish() {}
+
+void results_collector_t::test_aborted() {}
+
+void results_collector_t::test_unit_start(test_unit const& tu) {
+    test_results& r = s_rc_impl().record(tu.id);
+    r.clear();
+    r.expected_failures = tu.expected_failures;
+    r.skipped = false;
+}
+
+void results_collector_t::test_unit_finish(test_unit const& tu, unsigned long) {
+    if (tu.type == unit_type_suite) {
+        results_collect_helper helper(s_rc_impl().record(tu.id), tu);
+        traverse_test_tree(tu.id, helper);
+    } else {
+        check_failure_allowance(tu, s_rc_impl().record(tu.id));
+    }
+}
+
+void results_collector_t::test_unit_skipped(test_unit const& tu) {
+    if (tu.type != unit_type_suite)
+        return;
+    test_case_counter counter;
+    traverse_test_tree(tu.id, counter);
+    test_results& r = s_rc_impl().record(tu.id);
+    r.clear();
+    r.test_cases_skipped = counter.case_count;
+    r.skipped = true;
+}
+
+void results_collector_t::test_unit_aborted(test_unit const& tu) { s_rc_impl().record(tu.id).aborted = true; }
+
+void results_collector_t::assertion_result(bool passed) {
+    test_results& r = s_rc_impl().record(framework::current_test_case().id);
+    if (passed)
+        ++r.assertions_passed;
+    else
+        ++r.assertions_failed;
+}
+
+void results_collector_t::exception_caught(execution_exception const&) {}
+
+test_results const& results_collector_t::results(unsigned long id) const { return s_rc_impl().record(id); }
+
+} // namespace unit_test
+} // namespace ravix

@@ -1,0 +1,42 @@
+// The process entry point: prepares the framework, runs the master test
+// suite, prints the report and returns the result code.
+#include <ravix/test/framework.hpp>
+#include <ravix/test/impl/framework_internal.hpp>
+#include <ravix/test/results_collector.hpp>
+#include <ravix/test/results_reporter.hpp>
+#include <ravix/test/unit_test_parameters.hpp>
+
+#include <iostream>
+#include <stdexcept>
+
+namespace {
+
+int run_test_module(int argc, char* argv[]) {
+    using namespace ravix::unit_test;
+
+    framework::init(argc, argv);
+    framework::run(invalid_unit_id, true);
+    results_reporter::make_report(report_invalid, invalid_unit_id);
+
+    if (runtime_config::no_result_code())
+        return 0;
+    int const code = results_collector.results(framework::master_test_suite().id).result_code();
+    // A check that failed before any test case ran belongs to no record;
+    // it must still keep the run from passing.
+    if (code == 0 && framework::ut_detail::assertions_failed_outside_test_cases() != 0)
+        return 201;
+    return code;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    try {
+        return run_test_module(argc, argv);
+    } catch (std::logic_error const& ex) {
+        std::cerr << "Ravix.Test internal framework error: " << ex.what() << std::endl;
+    } catch (...) {
+        std::cerr << "Ravix.Test internal framework error: unknown reason" << std::endl;
+    }
+    return 200;
+}

@@ -1,0 +1,55 @@
+// The test case runner: one test case body under the execution monitor, its
+// failure reported to the observers and classified for the framework.
+#include <ravix/test/unit_test_monitor.hpp>
+
+#include <ravix/test/framework.hpp>
+#include <ravix/test/unit_test_parameters.hpp>
+#include <ravix/test/unit_test_suite.hpp>
+
+namespace ravix {
+namespace unit_test {
+
+namespace {
+
+// Lets a test case body, which returns nothing, run as a callback0<int>.
+struct zero_return_wrapper {
+    explicit zero_return_wrapper(callback0<ut_detail::unused> const& body) : m_body(body) {}
+    int operator()() const {
+        m_body();
+        return 0;
+    }
+    callback0<ut_detail::unused> const& m_body;
+};
+
+int translate(execution_exception::error_code code) {
+    switch (code) {
+    case execution_exception::no_failure:
+        return unit_test_monitor_t::result_ok;
+    case execution_exception::system_failure:
+        return unit_test_monitor_t::result_system_error;
+    case execution_exception::timeout_failure:
+        return unit_test_monitor_t::result_timeout;
+    case execution_exception::user_fatal_failure:
+    case execution_exception::system_fatal_failure:
+        return unit_test_monitor_t::result_fatal_error;
+    default:
+        return unit_test_monitor_t::result_exception;
+    }
+}
+
+} // namespace
+
+int unit_test_monitor_t::execute_and_translate(test_case const& tc) {
+    try {
+        execute(callback0<int>(zero_return_wrapper(tc.body)), runtime_config::catch_sys_errors(),
+                static_cast<int>(tc.timeout));
+    } catch (execution_exception const& ex) {
+        framework::exception_caught(ex);
+        framework::test_unit_aborted();
+        return translate(ex.code());
+    }
+    return result_ok;
+}
+
+} // namespace unit_test
+} // namespace ravix

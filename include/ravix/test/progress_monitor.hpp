@@ -1,0 +1,36 @@
+// progress_monitor_t: a text progress bar over the test cases of a run.
+#ifndef RAVIX_TEST_PROGRESS_MONITOR_HPP
+#define RAVIX_TEST_PROGRESS_MONITOR_HPP
+
+#include <ravix/test/singleton.hpp>
+#include <ravix/test/test_observer.hpp>
+
+#include <iosfwd>
+
+namespace ravix {
+namespace unit_test {
+
+class progress_monitor_t : public test_observer, public singleton<progress_monitor_t> {
+public:
+    void test_start(unsigned long test_cases_amount) override;
+    void test_finish() override;
+    void test_aborted() override;
+    void test_unit_start(test_unit const& tu) override;
+    void test_unit_finish(test_unit const& tu, unsigned long elapsed) override;
+    void test_unit_skipped(test_unit const& tu) override;
+    void test_unit_aborted(test_unit const& tu) override;
+    void assertion_result(bool passed) override;
+    void exception_caught(execution_exception const& ex) override;
+
+    // Takes effect from the next run on.
+    void set_stream(std::ostream& s);
+
+private:
+    friend class singleton<progress_monitor_t>;
+    progress_monitor_t() = default;
+};
+
+} // namespace unit_test
+} // namespace ravix
+
+#endif

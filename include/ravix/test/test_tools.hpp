@@ -1,0 +1,56 @@
+// The assertion tools: check_impl, the single entry point of every check,
+// with predicate_result and the value printers.
+#ifndef RAVIX_TEST_TEST_TOOLS_HPP
+#define RAVIX_TEST_TEST_TOOLS_HPP
+
+#include <ravix/test/basic_cstring.hpp>
+
+#include <memory>
+
+namespace ravix {
+
+template <typename CharT> class basic_wrap_stringstream;
+
+namespace test_tools {
+
+class predicate_result {
+public:
+    predicate_result(bool pv) : value(pv) {} // NOLINT: implicit by design
+
+    bool operator!() const { return !value; }
+
+    basic_wrap_stringstream<char>& message();
+    bool has_message() const { return static_cast<bool>(message_stream); }
+
+    bool value;
+    std::shared_ptr<basic_wrap_stringstream<char> > message_stream;
+};
+
+namespace tt_detail {
+
+enum tool_level { tool_warning = 0, tool_error = 1, tool_fatal = 2, tool_passed = 3 };
+
+enum check_type {
+    check_predicate = 0,
+    check_with_message = 1,
+    check_equal = 2,
+    check_close = 3,
+    check_small = 4,
+    check_bitwise_equal = 5,
+    plain_message = 6,
+    set_checkpoint = 7,
+    check_predicate_with_args = 8,
+    check_equal_collections = 9
+};
+
+// The variable arguments are char const* texts, as many as the check type
+// reads (twice arg_count for check_predicate_with_args).
+void check_impl(predicate_result const& pr, basic_wrap_stringstream<char>& description,
+                unit_test::const_string file_name, unsigned line_num, tool_level tl, check_type ct,
+                unsigned arg_count, ...);
+
+} // namespace tt_detail
+} // namespace test_tools
+} // namespace ravix
+
+#endif

@@ -1,0 +1,24 @@
+// The umbrella header of a test module: the whole public interface of
+// Ravix.Test.
+#ifndef RAVIX_TEST_UNIT_TEST_HPP
+#define RAVIX_TEST_UNIT_TEST_HPP
+
+#include <ravix/test/basic_cstring.hpp>
+#include <ravix/test/callback.hpp>
+#include <ravix/test/execution_monitor.hpp>
+#include <ravix/test/fixed_mapping.hpp>
+#include <ravix/test/framework.hpp>
+#include <ravix/test/levels.hpp>
+#include <ravix/test/progress_monitor.hpp>
+#include <ravix/test/results_collector.hpp>
+#include <ravix/test/results_reporter.hpp>
+#include <ravix/test/singleton.hpp>
+#include <ravix/test/test_observer.hpp>
+#include <ravix/test/test_tools.hpp>
+#include <ravix/test/unit_test_log.hpp>
+#include <ravix/test/unit_test_log_formatter.hpp>
+#include <ravix/test/unit_test_monitor.hpp>
+#include <ravix/test/unit_test_parameters.hpp>
+#include <ravix/test/unit_test_suite.hpp>
+
+#endif

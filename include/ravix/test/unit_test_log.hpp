@@ -1,0 +1,98 @@
+// unit_test_log_t: the log of a test run. It observes the run and offers a
+// stream-like interface for writing entries.
+#ifndef RAVIX_TEST_UNIT_TEST_LOG_HPP
+#define RAVIX_TEST_UNIT_TEST_LOG_HPP
+
+#include <ravix/test/basic_cstring.hpp>
+#include <ravix/test/levels.hpp>
+#include <ravix/test/singleton.hpp>
+#include <ravix/test/test_observer.hpp>
+#include <ravix/test/unit_test_log_formatter.hpp>
+
+#include <iosfwd>
+
+namespace ravix {
+namespace unit_test {
+
+namespace log {
+struct begin {};
+struct end {};
+struct file {
+    explicit file(const_string fn) : m_file_name(fn) {}
+    const_string m_file_name;
+};
+struct line {
+    explicit line(unsigned ln) : m_line_num(ln) {}
+    unsigned m_line_num;
+};
+struct checkpoint {
+    explicit checkpoint(const_string message) : m_message(message) {}
+    const_string m_message;
+};
+} // namespace log
+
+class unit_test_log_t;
+
+namespace ut_detail {
+// Collects the pieces of `unit_test_log(level) << a << b;` and closes the
+// entry when the last collector of the chain dies.
+class entry_value_collector {
+public:
+    entry_value_collector() : m_last(true) {}
+    entry_value_collector(entry_value_collector const& rhs) : m_last(true) { rhs.m_last = false; }
+    ~entry_value_collector();
+
+    entry_value_collector operator<<(const_string value) const;
+    entry_value_collector operator<<(log::checkpoint const& cp) const;
+
+private:
+    mutable bool m_last;
+};
+} // namespace ut_detail
+
+class unit_test_log_t : public test_observer, public singleton<unit_test_log_t> {
+public:
+    // test_observer
+    void test_start(unsigned long test_cases_amount) override;
+    void test_finish() override;
+    void test_aborted() override;
+    void test_unit_start(test_unit const& tu) override;
+    void test_unit_finish(test_unit const& tu, unsigned long elapsed) override;
+    void test_unit_skipped(test_unit const& tu) override;
+    void test_unit_aborted(test_unit const& tu) override;
+    void assertion_result(bool passed) override;
+    void exception_caught(execution_exception const& ex) override;
+
+    // configuration
+    void set_stream(std::ostream& str);
+    void set_threshold_level(log_level lev);
+    void set_format(output_format of);
+    void set_formatter(unit_test_log_formatter* fmt);
+
+    // entry writing
+    unit_test_log_t& operator<<(log::begin const&);
+    unit_test_log_t& operator<<(log::end const&);
+    unit_test_log_t& operator<<(log::file const&);
+    unit_test_log_t& operator<<(log::line const&);
+    unit_test_log_t& operator<<(log::checkpoint const&);
+    unit_test_log_t& operator<<(log_level lev);
+    unit_test_log_t& operator<<(const_string value);
+    ut_detail::entry_value_collector operator()(log_level lev);
+
+    static char set_unix_slash(char c) { return c == '\\' ? '/' : c; }
+
+private:
+    friend class singleton<unit_test_log_t>;
+    unit_test_log_t() = default;
+};
+
+namespace {
+// Every file that writes to the log holds this reference; binding it creates
+// the log before main starts.
+unit_test_log_t& unit_test_log = unit_test_log_t::instance();
+} // namespace
+
+} // namespace unit_test
+} // namespace ravix
+
+#endif

@@ -1,0 +1,114 @@
+// The test tree: test units, test cases, test suites, their ids, the tree
+// walk and its visitors.
+#ifndef RAVIX_TEST_UNIT_TEST_SUITE_HPP
+#define RAVIX_TEST_UNIT_TEST_SUITE_HPP
+
+#include <ravix/test/basic_cstring.hpp>
+#include <ravix/test/callback.hpp>
+
+#include <string>
+#include <vector>
+
+namespace ravix {
+namespace unit_test {
+
+// A request for a kind matches a unit when the two share a bit.
+enum test_unit_type { unit_type_case = 0x01, unit_type_suite = 0x10, unit_type_any = 0x11 };
+
+// Suites get ids 1 to 0xFEFF, test cases 0x10000 upward.
+unsigned long const invalid_unit_id = 0xFFFFFFFFul;
+
+inline bool is_test_case_id(unsigned long id) { return (id & 0xFFFF0000ul) != 0; }
+
+class test_unit {
+public:
+    test_unit(const_string name, test_unit_type type);
+
+    void depends_on(test_unit* other);
+    bool check_dependencies() const;
+
+    test_unit_type const type;
+    const_string const type_name;
+    unsigned long id;
+    std::string const name;
+    unsigned timeout;
+    unsigned long expected_failures;
+    std::vector<unsigned long> dependencies;
+
+protected:
+    // Units are owned and deleted by the framework's registry, as their
+    // concrete class.
+    ~test_unit();
+
+public:
+    test_unit(test_unit const&) = delete;
+    test_unit& operator=(test_unit const&) = delete;
+};
+
+class test_case : public test_unit {
+public:
+    test_case(const_string name, callback0<ut_detail::unused> const& body);
+
+    callback0<ut_detail::unused> body;
+
+private:
+    friend class framework_impl;
+    // The framework's stand-in for "no test case is running": never registered.
+    struct unregistered_tag {};
+    test_case(const_string name, unregistered_tag);
+    ~test_case();
+};
+
+class test_unit_generator {
+public:
+    virtual test_unit* next_test_unit() const = 0;
+    virtual ~test_unit_generator() {}
+};
+
+class test_suite : public test_unit {
+public:
+    explicit test_suite(const_string name);
+
+    void add(test_unit* tu, unsigned long expected_failures = 0, unsigned timeout = 0);
+    void add(test_unit_generator const& gen, unsigned timeout = 0);
+
+    std::vector<unsigned long> children;
+
+protected:
+    friend class framework_impl;
+    virtual ~test_suite();
+};
+
+class test_tree_visitor {
+public:
+    virtual void visit(test_case const&) {}
+    virtual bool test_suite_start(test_suite const&) { return true; }
+    virtual void test_suite_finish(test_suite const&) {}
+    virtual ~test_tree_visitor() {}
+};
+
+class test_case_counter : public test_tree_visitor {
+public:
+    test_case_counter() : case_count(0) {}
+    void visit(test_case const&) override { ++case_count; }
+
+    unsigned long case_count;
+};
+
+void traverse_test_tree(test_case const& tc, test_tree_visitor& v);
+void traverse_test_tree(test_suite const& suite, test_tree_visitor& v);
+void traverse_test_tree(unsigned long id, test_tree_visitor& v);
+
+namespace ut_detail {
+std::string normalize_test_case_name(const_string name);
+} // namespace ut_detail
+
+} // namespace unit_test
+} // namespace ravix
+
+#define RAVIX_TEST_SUITE(name) (new ::ravix::unit_test::test_suite(name))
+#define RAVIX_TEST_CASE(fn)                                                                        \
+    (new ::ravix::unit_test::test_case(::ravix::unit_test::ut_detail::normalize_test_case_name(#fn), \
+                                       (fn)))
+
+#endif

@@ -1,0 +1,2 @@
+// Compiled unit of framework.
+#include <ravix/test/impl/framework.ipp>

@@ -1,0 +1,2 @@
+// Compiled unit of results_reporter.
+#include <ravix/test/impl/results_reporter.ipp>

@@ -1,0 +1,2 @@
+// Compiled unit of unit_test_main.
+#include <ravix/test/impl/unit_test_main.ipp>

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: a Release build with warnings as
+# errors, a build under AddressSanitizer and UndefinedBehaviorSanitizer, and
+# an outside project built against the installed library.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+out=${BUILD_DIR:-$root/build}
+jobs=$(nproc)
+
+step() { printf '\n=== %s\n' "$*"; }
+
+step "Release build and tests"
+cmake -S "$root" -B "$out/release" -DCMAKE_BUILD_TYPE=Release -DRAVIX_WERROR=ON \
+  -DRAVIX_BUILD_BENCH=ON -DCMAKE_INSTALL_PREFIX="$out/install" >/dev/null
+cmake --build "$out/release" -j "$jobs"
+ctest --test-dir "$out/release" -j "$jobs" --output-on-failure
+
+step "AddressSanitizer and UndefinedBehaviorSanitizer build and tests"
+cmake -S "$root" -B "$out/sanitize" -DCMAKE_BUILD_TYPE=Debug -DRAVIX_WERROR=ON \
+  -DRAVIX_SANITIZE=address,undefined >/dev/null
+cmake --build "$out/sanitize" -j "$jobs"
+ctest --test-dir "$out/sanitize" -j "$jobs" --output-on-failure
+
+step "Installed package used from an outside project"
+rm -rf "$out/install"
+cmake --install "$out/release" >/dev/null
+"$root/tests/install/check_install.sh" "$out/install" "$out/consumer"
+
+step "All tests passed"

@@ -1,0 +1,108 @@
+#!/usr/bin/env python3
+"""Runs one end-to-end case and compares what the module printed with the
+case's expected files.
+
+A case folder holds:
+  module or module.cpp   which test module to run (see CMakeLists.txt)
+  args                   optional: the arguments, one per line
+  env                    optional: NAME=VALUE lines added to the environment
+  files/                 optional: copied into the empty working directory
+  stdout, stderr, rc     the expected standard output, standard error and
+                         exit code
+
+With RAVIX_E2E_UPDATE=1 the expected files are rewritten from the actual
+output instead; read every rewritten file in the diff before committing.
+"""
+import argparse
+import difflib
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+# What truly varies from run to run, and nothing else.
+NORMALISATIONS = [
+    # processor time of a test case
+    (re.compile(r"; testing time: \d+(ms|mks)"), "; testing time: <time>"),
+    (re.compile(r"<TestingTime>\d+</TestingTime>"), "<TestingTime><time></TestingTime>"),
+    # the library's own source lines move with every edit of the library
+    (re.compile(r"(include/ravix/test/impl/[\w./]+\.ipp)\((\d+)\)"), r"\1(<line>)"),
+    (re.compile(r'(file="include/ravix/test/impl/[\w./]+\.ipp" line=")\d+"'), r'\1<line>"'),
+]
+
+
+def normalise(text):
+    for pattern, replacement in NORMALISATIONS:
+        text = pattern.sub(replacement, text)
+    return text
+
+
+def read_lines(path):
+    if not os.path.exists(path):
+        return []
+    with open(path, encoding="utf-8") as f:
+        return [line.rstrip("\n") for line in f]
+
+
+def case_environment(case_dir):
+    env = {k: v for k, v in os.environ.items() if not k.startswith("RAVIX_")}
+    for line in read_lines(os.path.join(case_dir, "env")):
+        if line:
+            name, _, value = line.partition("=")
+            env[name] = value
+    return env
+
+
+def compare(name, expected, actual):
+    if expected == actual:
+        return True
+    sys.stdout.write("--- %s differs:\n" % name)
+    sys.stdout.writelines(
+        difflib.unified_diff(expected.splitlines(True), actual.splitlines(True),
+                             "expected " + name, "actual " + name))
+    sys.stdout.write("\n")
+    return False
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--exe", required=True)
+    parser.add_argument("--case", required=True)
+    opts = parser.parse_args()
+
+    case_dir = opts.case
+    args = read_lines(os.path.join(case_dir, "args"))
+    workdir = tempfile.mkdtemp(prefix="ravix-e2e-")
+    try:
+        files = os.path.join(case_dir, "files")
+        if os.path.isdir(files):
+            shutil.copytree(files, workdir, dirs_exist_ok=True)
+        proc = subprocess.run([opts.exe] + args, cwd=workdir, env=case_environment(case_dir),
+                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=120)
+    finally:
+        shutil.rmtree(workdir, ignore_errors=True)
+
+    actual = {
+        "stdout": normalise(proc.stdout.decode("utf-8", "backslashreplace")),
+        "stderr": normalise(proc.stderr.decode("utf-8", "backslashreplace")),
+        "rc": "%d\n" % proc.returncode,
+    }
+
+    if os.environ.get("RAVIX_E2E_UPDATE") == "1":
+        for name, text in actual.items():
+            with open(os.path.join(case_dir, name), "w", encoding="utf-8") as f:
+                f.write(text)
+        return 0
+
+    ok = True
+    for name, text in actual.items():
+        path = os.path.join(case_dir, name)
+        expected = open(path, encoding="utf-8").read() if os.path.exists(path) else ""
+        ok = compare(name, expected, text) and ok
+    return 0 if ok else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
