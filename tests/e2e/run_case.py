@@ -9,6 +9,9 @@ A case folder holds:
   files/                 optional: copied into the empty working directory
   stdout, stderr, rc     the expected standard output, standard error and
                          exit code
+  xml                    optional: names of the streams (stdout, stderr), one
+                         per line, whose whole content must parse as one
+                         well-formed XML document
 
 With RAVIX_E2E_UPDATE=1 the expected files are rewritten from the actual
 output instead; read every rewritten file in the diff before committing.
@@ -21,6 +24,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import xml.dom.minidom
 
 # What truly varies from run to run, and nothing else.
 NORMALISATIONS = [
@@ -66,6 +70,15 @@ def compare(name, expected, actual):
     return False
 
 
+def check_well_formed(name, text):
+    try:
+        xml.dom.minidom.parseString(text.encode("utf-8", "surrogateescape"))
+        return True
+    except Exception as error:  # the parser raises several kinds
+        sys.stdout.write("--- %s is not well-formed XML: %s\n" % (name, error))
+        return False
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--exe", required=True)
@@ -97,6 +110,10 @@ def main():
         return 0
 
     ok = True
+    for name in read_lines(os.path.join(case_dir, "xml")):
+        if name:
+            raw = proc.stdout if name == "stdout" else proc.stderr
+            ok = check_well_formed(name, raw.decode("utf-8", "surrogateescape")) and ok
     for name, text in actual.items():
         path = os.path.join(case_dir, name)
         expected = open(path, encoding="utf-8").read() if os.path.exists(path) else ""

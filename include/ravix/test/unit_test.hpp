@@ -20,5 +20,6 @@
 #include <ravix/test/unit_test_monitor.hpp>
 #include <ravix/test/unit_test_parameters.hpp>
 #include <ravix/test/unit_test_suite.hpp>
+#include <ravix/test/xml_printer.hpp>
 
 #endif

@@ -1,0 +1,17 @@
+// print_escaped: XML escaping of text, for both XML output formats.
+#ifndef RAVIX_TEST_XML_PRINTER_HPP
+#define RAVIX_TEST_XML_PRINTER_HPP
+
+#include <ravix/test/basic_cstring.hpp>
+
+#include <iosfwd>
+
+namespace ravix {
+namespace unit_test {
+
+void print_escaped(std::ostream& where_to, const_string value);
+
+} // namespace unit_test
+} // namespace ravix
+
+#endif

@@ -1,0 +1,2 @@
+// Compiled unit of xml_printer.
+#include <ravix/test/impl/xml_printer.ipp>
