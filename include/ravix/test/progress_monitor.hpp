@@ -10,10 +10,13 @@
 namespace ravix {
 namespace unit_test {
 
+// Draws on standard output unless set_stream says otherwise. Events that
+// arrive before the first test_start, while no bar exists, are ignored.
 class progress_monitor_t : public test_observer, public singleton<progress_monitor_t> {
 public:
     void test_start(unsigned long test_cases_amount) override;
     void test_finish() override;
+    // Completes the bar: the rest of the run will not be counted.
     void test_aborted() override;
     void test_unit_start(test_unit const& tu) override;
     void test_unit_finish(test_unit const& tu, unsigned long elapsed) override;
