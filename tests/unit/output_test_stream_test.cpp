@@ -247,6 +247,17 @@ TEST_F(pattern_file, one_that_cannot_be_opened_fails_every_match_without_throwin
     }
 }
 
+TEST(output_test_stream, a_pattern_that_cannot_be_written_is_an_io_failure) {
+    // Every write to /dev/full fails as on a full disk.
+    if (!std::ifstream("/dev/full"))
+        GTEST_SKIP() << "no /dev/full here";
+    output_test_stream out("/dev/full", false);
+    out << "text";
+    predicate_result const r = out.match_pattern();
+    EXPECT_FALSE(r.value);
+    EXPECT_EQ(message_of(r), "I/O failure");
+}
+
 TEST_F(pattern_file, the_constructor_defaults_to_matching) {
     write_file("abc");
     output_test_stream out(path);

@@ -97,6 +97,11 @@ predicate_result output_test_stream::match_pattern(bool flush_after) {
     } else if (!self.match_or_save) {
         self.pattern.write(content.data(), static_cast<std::streamsize>(content.size()));
         self.pattern.flush();
+        // A pattern that did not reach the file must not pass for recorded.
+        if (!self.pattern.good()) {
+            result.value = false;
+            result.message() << "I/O failure";
+        }
     } else {
         for (std::string::size_type i = 0; i < content.size(); ++i) {
             char c = 0;
