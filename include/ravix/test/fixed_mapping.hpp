@@ -42,7 +42,9 @@ public:
     };
     // Compares the keys of two entries (sort).
     struct p2 {
-        bool operator()(entry const& a, entry const& b) const { return Compare()(a.first, b.first); }
+        bool operator()(entry const& a, entry const& b) const {
+            return Compare()(a.first, b.first);
+        }
     };
 
     fixed_mapping(std::initializer_list<entry> entries, Value invalid_value)
