@@ -70,8 +70,8 @@ fixed_mapping<const_string, int> const& exact_table() {
     return table;
 }
 
-fixed_mapping<const_string, int, case_ins_less<char const> > const& word_table() {
-    static fixed_mapping<const_string, int, case_ins_less<char const> > const table(
+fixed_mapping<const_string, int, case_ins_less<char const>> const& word_table() {
+    static fixed_mapping<const_string, int, case_ins_less<char const>> const table(
         {{"warning", 3}, {"message", 2}, {"error", 4}, {"all", 0}}, -1);
     return table;
 }
