@@ -63,7 +63,6 @@ test_suite* early_events() {
 } // namespace
 
 test_suite* init_unit_test_suite(int argc, char* argv[]) {
-    framework::register_observer(progress_monitor_t::instance());
     if (argc > 2 && std::strcmp(argv[1], "cases") == 0)
         return flat(std::strtoul(argv[2], nullptr, 10));
     if (argc > 1 && std::strcmp(argv[1], "skipped_suite") == 0)
