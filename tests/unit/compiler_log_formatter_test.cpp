@@ -85,7 +85,7 @@ TEST_F(compiler_log_format, writes_entry_prefixes_by_type) {
          "src/alpha_test(42): error in \"(no test case)\": ab\n"},
         {unit_test_log_formatter::entry_fatal_error,
          "src/alpha_test(42): fatal error in \"(no test case)\": ab\n"},
-        {static_cast<unit_test_log_formatter::log_entry_types>(9), "ab\n"},
+        {static_cast<unit_test_log_formatter::log_entry_types>(5), "ab\n"},
     };
     for (auto const& c : cases) {
         fmt.log_entry_start(out, entry, c.type);

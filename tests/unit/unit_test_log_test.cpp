@@ -182,6 +182,7 @@ TEST_F(log_state_machine, ignores_configuration_while_an_entry_is_open) {
     EXPECT_EQ(other.str(), "start :0 level 7 type 4\nvalue kept\nfinish\n");
     unit_test_log.set_format(output_hrf);
     EXPECT_EQ(deletions, 1);
+    unit_test_log.set_stream(out); // before `other` goes away
 }
 
 TEST_F(log_state_machine, threshold_ignores_the_invalid_level) {

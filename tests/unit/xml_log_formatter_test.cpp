@@ -83,7 +83,7 @@ TEST_F(xml_log_format, writes_each_entry_type_as_its_element) {
 TEST_F(xml_log_format, keeps_the_document_whole_for_an_unknown_entry_type_or_a_lone_finish) {
     fmt.log_entry_finish(out);
     fmt.log_entry_start(out, log_entry_data(),
-                        static_cast<unit_test_log_formatter::log_entry_types>(9));
+                        static_cast<unit_test_log_formatter::log_entry_types>(5));
     fmt.log_entry_value(out, "text");
     fmt.log_entry_finish(out);
     EXPECT_EQ(written(), "text");

@@ -70,6 +70,8 @@ public:
     // Configuration. All but set_formatter are ignored while an entry is
     // open; set_formatter takes ownership of the formatter (a null one is
     // ignored).
+    // The log writes to the stream, and puts its formatting back, until
+    // another stream is set or the process ends: it must live that long.
     void set_stream(std::ostream& str);
     void set_threshold_level(log_level lev);
     void set_format(output_format of);
