@@ -64,32 +64,42 @@ void measure(benchmark::State& state, Write write, bool expect_no_allocation) {
 
 void dropped_piece(benchmark::State& state) {
     unit_test_log << log::begin() << log_success;
-    measure(state, [] { unit_test_log << "a passing check that nobody will read"; }, true);
+    measure(
+        state, [] { unit_test_log << "a passing check that nobody will read"; }, true);
 }
 
 void dropped_entry_with_manipulators(benchmark::State& state) {
-    measure(state,
-            [] {
-                unit_test_log << log::begin() << log::file(__FILE__) << log::line(__LINE__)
-                              << log_success << "check " << "v.empty()" << " passed"
-                              << log::end();
-            },
-            true);
+    measure(
+        state,
+        [] {
+            unit_test_log << log::begin() << log::file(__FILE__) << log::line(__LINE__)
+                          << log_success << "check "
+                          << "v.empty()"
+                          << " passed" << log::end();
+        },
+        true);
 }
 
 void dropped_entry_with_level_call(benchmark::State& state) {
-    measure(state, [] { unit_test_log(log_warning) << "a warning " << "nobody will read"; },
-            true);
+    measure(
+        state,
+        [] {
+            unit_test_log(log_warning) << "a warning "
+                                       << "nobody will read";
+        },
+        true);
 }
 
 void written_entry(benchmark::State& state) {
-    measure(state,
-            [] {
-                unit_test_log << log::begin() << log::file(__FILE__) << log::line(__LINE__)
-                              << log_error << "check " << "v.empty()" << " failed"
-                              << log::end();
-            },
-            false);
+    measure(
+        state,
+        [] {
+            unit_test_log << log::begin() << log::file(__FILE__) << log::line(__LINE__) << log_error
+                          << "check "
+                          << "v.empty()"
+                          << " failed" << log::end();
+        },
+        false);
 }
 
 } // namespace

@@ -119,7 +119,10 @@ TEST_F(log_state_machine, maps_each_level_to_its_entry_type) {
 }
 
 TEST_F(log_state_machine, starts_an_entry_once_and_ignores_empty_pieces) {
-    unit_test_log << log::begin() << log_error << "" << "a" << "" << "b" << log::end();
+    unit_test_log << log::begin() << log_error << ""
+                  << "a"
+                  << ""
+                  << "b" << log::end();
     EXPECT_EQ(calls(), "start :0 level 4 type 3\nvalue a\nvalue b\nfinish\n");
 
     // An empty piece alone never opens an entry: closing it calls nothing.
@@ -146,12 +149,15 @@ TEST_F(log_state_machine, end_without_an_open_entry_calls_nothing) {
 TEST_F(log_state_machine, level_call_closes_its_entry_at_the_end_of_the_full_expression) {
     unit_test_log << log::begin() << log::file("f") << log::line(5);
     std::string during;
-    (unit_test_log(log_error) << "a" << "b", during = out.str());
+    (unit_test_log(log_error) << "a"
+                              << "b",
+     during = out.str());
     EXPECT_EQ(during, "start f:5 level 4 type 3\nvalue a\nvalue b\n");
     EXPECT_EQ(calls(), "start f:5 level 4 type 3\nvalue a\nvalue b\nfinish\n");
 
     // Below the threshold the whole chain writes nothing.
-    unit_test_log(log_warning) << "a" << "b";
+    unit_test_log(log_warning) << "a"
+                               << "b";
     EXPECT_EQ(calls(), "");
 }
 
@@ -298,7 +304,8 @@ TEST_F(log_state_machine, typeless_entry_is_open_but_reaches_the_formatter_not_a
     unit_test_log << "c" << log::end();
     EXPECT_EQ(calls(), "");
 
-    unit_test_log << log::begin() << log_test_suite << "a" << "b" << log::end();
+    unit_test_log << log::begin() << log_test_suite << "a"
+                  << "b" << log::end();
     EXPECT_EQ(calls(), "");
 
     // At threshold log_nothing only typeless entries pass, so nothing shows.

@@ -58,7 +58,8 @@ public:
     virtual void test_unit_finish(std::ostream&, test_unit const& tu, unsigned long elapsed) = 0;
     virtual void test_unit_skipped(std::ostream&, test_unit const& tu) = 0;
 
-    virtual void log_exception(std::ostream&, log_checkpoint_data const&, const_string explanation) = 0;
+    virtual void log_exception(std::ostream&, log_checkpoint_data const&,
+                               const_string explanation) = 0;
 
     // The log manager calls these in order for every entry it writes: one
     // start, its values, one finish.

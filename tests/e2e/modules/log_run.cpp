@@ -1,11 +1,9 @@
 // A module whose run touches every kind of log line: entries at each level,
 // escaped exceptions with and without a checkpoint, skipped units and a
-// fatal failure that aborts the run. Its first argument is the log
-// threshold (a level word), its second optionally XML for the XML log.
-// Names, texts and file names hold < > & ' " for the XML log to escape.
+// fatal failure that aborts the run. Names, texts and file names hold
+// < > & ' " for the XML log to escape.
 #include <ravix/test/unit_test.hpp>
 
-#include <cstring>
 #include <stdexcept>
 
 using namespace ravix::unit_test;
@@ -19,20 +17,23 @@ void writes_every_level() {
     unit_test_log << log::begin() << log::file(__FILE__) << log::line(__LINE__) << log_test_suite
                   << "a test_suite entry has no entry type: never written" << log::end();
     unit_test_log << log::begin() << log::file(__FILE__) << log::line(__LINE__) << log_message
-                  << "a message, " << "" << "in two pieces" << log::end();
+                  << "a message, "
+                  << ""
+                  << "in two pieces" << log::end();
     unit_test_log << log::begin() << log::file("src\\windows\\style.cpp") << log::line(7)
                   << log_warning << "a warning from a file named with backslashes" << log::end();
 
     // The call form closes its entry at the end of the statement; the
     // location is the one the last log::begin was followed by.
     unit_test_log << log::begin() << log::file(__FILE__) << log::line(__LINE__);
-    unit_test_log(log_error) << "an error: " << "x < y && 'a' != \"b\"";
+    unit_test_log(log_error) << "an error: "
+                             << "x < y && 'a' != \"b\"";
 
     // The next log::begin closes an entry left open.
     unit_test_log << log::begin() << log::file("src/<gen>/a&b's \"x\".cpp") << log::line(12)
                   << log_cpp_exception << "a cpp_exception entry left open";
-    unit_test_log << log::begin() << log::file(__FILE__) << log::line(__LINE__)
-                  << log_system_error << "a system_error entry" << log::end();
+    unit_test_log << log::begin() << log::file(__FILE__) << log::line(__LINE__) << log_system_error
+                  << "a system_error entry" << log::end();
     unit_test_log << log::begin() << log::file(__FILE__) << log::line(__LINE__) << log_fatal_error
                   << "a fatal_error entry" << log::end();
     unit_test_log << log::begin() << log::file(__FILE__) << log::line(__LINE__)
@@ -58,30 +59,9 @@ void aborts() {
                                      "simulated memory access violation");
 }
 
-log_level level_named(char const* word) {
-    struct {
-        char const* word;
-        log_level level;
-    } const levels[] = {{"all", log_success},     {"test_suite", log_test_suite},
-                        {"message", log_message}, {"warning", log_warning},
-                        {"error", log_error},     {"nothing", log_nothing}};
-    for (auto const& l : levels)
-        if (std::strcmp(word, l.word) == 0)
-            return l.level;
-    return log_invalid;
-}
-
 } // namespace
 
-test_suite* init_unit_test_suite(int argc, char* argv[]) {
-    // The module's own arguments pick the threshold and the format, and the
-    // report stays off, so that the cases show the log and nothing else.
-    if (argc > 1)
-        unit_test_log.set_threshold_level(level_named(argv[1]));
-    if (argc > 2 && std::strcmp(argv[2], "XML") == 0)
-        unit_test_log.set_format(output_xml);
-    results_reporter::set_level(report_none);
-
+test_suite* init_unit_test_suite(int, char*[]) {
     test_suite* master = RAVIX_TEST_SUITE("log_run");
 
     test_suite* entries = RAVIX_TEST_SUITE("entries");

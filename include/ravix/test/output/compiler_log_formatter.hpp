@@ -19,7 +19,8 @@ public:
     void test_unit_finish(std::ostream&, test_unit const& tu, unsigned long elapsed) override;
     void test_unit_skipped(std::ostream&, test_unit const& tu) override;
 
-    void log_exception(std::ostream&, log_checkpoint_data const&, const_string explanation) override;
+    void log_exception(std::ostream&, log_checkpoint_data const&,
+                       const_string explanation) override;
 
     void log_entry_start(std::ostream&, log_entry_data const&, log_entry_types type) override;
     void log_entry_value(std::ostream&, const_string value) override;
