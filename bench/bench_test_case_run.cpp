@@ -98,10 +98,18 @@ void detailed_report(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(register_and_run)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)
+BENCHMARK(register_and_run)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 // Suite ids are few (0xFEFF in a process) and never handed back: the
 // iterations stay fixed where every iteration builds suites.
-BENCHMARK(register_and_run_chained_suites)->Arg(1000)->Arg(10000)->Arg(100000)
-    ->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(register_and_run_chained_suites)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK(detailed_report)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

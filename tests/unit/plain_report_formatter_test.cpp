@@ -29,6 +29,9 @@ protected:
     }
 
     output::plain_report_formatter formatter;
+    // A member: the reporter writes its saved formatting back into it when
+    // the next stream is set after the test.
+    std::ostringstream report_stream;
 };
 
 } // namespace
@@ -51,7 +54,8 @@ TEST_F(plain_report_formatter_test, a_test_case_entry_has_no_test_case_lines) {
     test_case* many = new test_case("many", &results_run::passes_sixteen_times);
     s->add(many);
     run(s);
-    EXPECT_EQ(entry(*many), "\nTest case \"many\" passed with:\n  17 assertions out of 17 passed\n\n");
+    EXPECT_EQ(entry(*many),
+              "\nTest case \"many\" passed with:\n  17 assertions out of 17 passed\n\n");
 }
 
 TEST_F(plain_report_formatter_test, confirmations_name_the_first_reason_that_applies) {
@@ -73,7 +77,8 @@ TEST_F(plain_report_formatter_test, confirmations_name_the_first_reason_that_app
     } const cases[] = {
         {passing, "*** No errors detected\n"},
         {not_run, "*** Test case skipped \n"},
-        {aborted, "*** errors detected in test case \"aborted\"; see standard output for details\n"},
+        {aborted,
+         "*** errors detected in test case \"aborted\"; see standard output for details\n"},
         {x, "*** 1 failure detected (3 failures expected) in test case \"x\"\n"},
         {twice, "*** 2 failures detected (1 failure expected) in test case \"twice\"\n"},
         {s, "*** 3 failures detected (4 failures expected) in test suite \"s\"\n"},
@@ -89,17 +94,15 @@ TEST_F(plain_report_formatter_test, indentation_is_made_of_the_streams_fill_char
     inner->add(new test_case("t", &results_run::passes));
     run(outer);
 
-    std::ostringstream os;
-    os.fill('.');
-    results_reporter::set_stream(os);
+    report_stream.fill('.');
+    results_reporter::set_stream(report_stream);
     results_reporter::make_report(report_detailed, outer->id);
-    EXPECT_EQ(os.str(),
-              "\nTest suite \"outer\" passed with:\n"
-              "..2 assertions out of 2 passed\n"
-              "..1 test case out of 1 passed\n\n"
-              "..Test suite \"inner\" passed with:\n"
-              "....2 assertions out of 2 passed\n"
-              "....1 test case out of 1 passed\n\n"
-              "....Test case \"t\" passed with:\n"
-              "......2 assertions out of 2 passed\n\n");
+    EXPECT_EQ(report_stream.str(), "\nTest suite \"outer\" passed with:\n"
+                                   "..2 assertions out of 2 passed\n"
+                                   "..1 test case out of 1 passed\n\n"
+                                   "..Test suite \"inner\" passed with:\n"
+                                   "....2 assertions out of 2 passed\n"
+                                   "....1 test case out of 1 passed\n\n"
+                                   "....Test case \"t\" passed with:\n"
+                                   "......2 assertions out of 2 passed\n\n");
 }

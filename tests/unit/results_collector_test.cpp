@@ -17,9 +17,9 @@ TEST(results_collector, an_id_never_seen_reads_as_a_new_skipped_record) {
     results_collector.test_start(0);
     // Both registered ranges, the gaps between them, and ids far beyond any
     // registered one, which must not make the collector grow to them.
-    unsigned long const ids[] = {0ul,       1ul,         0x1234ul,    0xFF00ul,
-                                 0xFFFFul,  0x10000ul,   0x12345678ul, 0xFFFFFFF0ul,
-                                 0xFFFFFFFEul, invalid_unit_id};
+    unsigned long const ids[] = {
+        0ul,       1ul,          0x1234ul,     0xFF00ul,     0xFFFFul,
+        0x10000ul, 0x12345678ul, 0xFFFFFFF0ul, 0xFFFFFFFEul, invalid_unit_id};
     for (unsigned long id : ids) {
         test_results const& r = results_collector.results(id);
         EXPECT_TRUE(r.skipped) << std::hex << id;

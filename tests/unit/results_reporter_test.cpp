@@ -32,7 +32,10 @@ protected:
         return out.str();
     }
 
+    // Members, not locals: setting the next stream writes the saved
+    // formatting back into the previous one, which must still be alive.
     std::ostringstream out;
+    std::ostringstream other;
     test_suite* suite = nullptr;
 };
 
@@ -87,12 +90,11 @@ TEST_F(results_reporter_test, no_report_writes_nothing_not_even_the_opening_of_t
 }
 
 TEST_F(results_reporter_test, formatting_found_when_the_stream_is_set_is_used_for_every_report) {
-    std::ostringstream hex_stream;
-    hex_stream << std::hex;
-    results_reporter::set_stream(hex_stream);
+    other << std::hex;
+    results_reporter::set_stream(other);
     results_reporter::make_report(report_short, suite->id);
-    EXPECT_NE(hex_stream.str().find("  11 assertions out of 11 passed\n"), std::string::npos)
-        << hex_stream.str();
+    EXPECT_NE(other.str().find("  11 assertions out of 11 passed\n"), std::string::npos)
+        << other.str();
 }
 
 TEST_F(results_reporter_test, formatting_changed_after_the_stream_was_set_is_undone) {
@@ -103,7 +105,6 @@ TEST_F(results_reporter_test, formatting_changed_after_the_stream_was_set_is_und
 
 TEST_F(results_reporter_test, setting_another_stream_gives_the_previous_one_its_formatting_back) {
     out << std::hex;
-    std::ostringstream other;
     results_reporter::set_stream(other);
     EXPECT_EQ(out.flags() & std::ios_base::basefield, std::ios_base::dec);
 }

@@ -23,7 +23,10 @@ inline void passes_sixteen_times() {
     for (int i = 0; i < 16; ++i)
         pass();
 }
-inline void fails_twice() { fail(); fail(); }
+inline void fails_twice() {
+    fail();
+    fail();
+}
 inline void fails_then_aborts() {
     fail();
     throw ravix::execution_exception(ravix::execution_exception::user_failure, "aborted");

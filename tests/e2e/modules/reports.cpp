@@ -24,12 +24,26 @@ void pass() { framework::assertion_result(true); }
 void fail() { framework::assertion_result(false); }
 
 void passes() { pass(); }
-void passes_twice() { pass(); pass(); }
+void passes_twice() {
+    pass();
+    pass();
+}
 void checks_nothing() {}
 void fails_once() { fail(); }
-void fails_twice() { fail(); fail(); }
-void fails_three_times() { fail(); fail(); fail(); }
-void passes_then_fails_twice() { pass(); fail(); fail(); }
+void fails_twice() {
+    fail();
+    fail();
+}
+void fails_three_times() {
+    fail();
+    fail();
+    fail();
+}
+void passes_then_fails_twice() {
+    pass();
+    fail();
+    fail();
+}
 void passes_then_throws_user_failure() {
     pass();
     throw ravix::execution_exception(ravix::execution_exception::user_failure,

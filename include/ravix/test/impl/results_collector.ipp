@@ -145,10 +145,9 @@ private:
 void check_failure_allowance(test_results const& r) {
     wrap_stringstream description;
     description << "Test case has less failures then expected";
-    test_tools::tt_detail::check_impl(r.aborted || r.assertions_failed >= r.expected_failures,
-                                      description, __FILE__, __LINE__,
-                                      test_tools::tt_detail::tool_warning,
-                                      test_tools::tt_detail::check_with_message, 0);
+    test_tools::tt_detail::check_impl(
+        r.aborted || r.assertions_failed >= r.expected_failures, description, __FILE__, __LINE__,
+        test_tools::tt_detail::tool_warning, test_tools::tt_detail::check_with_message, 0);
 }
 
 } // namespace
