@@ -115,10 +115,11 @@ inline void install_marker_actions() {
 }
 
 // Faulting bodies. The sanitizer for undefined behaviour would report the
-// fault itself and end the process before the signal is raised, and the
-// volatile values keep the compiler from seeing the fault at build time.
+// fault itself and end the process before the signal is raised. Volatile
+// values and accesses keep the optimiser from seeing the fault, or from
+// dropping a store it proves goes nowhere.
 __attribute__((no_sanitize("undefined"))) inline int writes_through_null() {
-    int* volatile target = nullptr;
+    int volatile* volatile target = nullptr;
     *target = 1;
     return 1;
 }

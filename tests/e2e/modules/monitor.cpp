@@ -44,9 +44,10 @@ struct failure_printer : test_observer {
 failure_printer s_printer;
 
 // The sanitizer for undefined behaviour would report these faults itself and
-// end the process; the volatile values keep the compiler from seeing them.
+// end the process. Volatile values and accesses keep the optimiser from
+// seeing the faults, or from dropping a store it proves goes nowhere.
 __attribute__((no_sanitize("undefined"))) void writes_through_null() {
-    int* volatile target = nullptr;
+    int volatile* volatile target = nullptr;
     *target = 1;
 }
 
