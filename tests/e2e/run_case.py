@@ -34,6 +34,9 @@ NORMALISATIONS = [
     # the library's own source lines move with every edit of the library
     (re.compile(r"(include/ravix/test/impl/[\w./]+\.ipp)\((\d+)\)"), r"\1(<line>)"),
     (re.compile(r'(file="include/ravix/test/impl/[\w./]+\.ipp" line=")\d+"'), r'\1<line>"'),
+    # a random-order seed taken from the clock: ten digits from 2001 to 2286,
+    # longer than any seed the cases give themselves
+    (re.compile(r"(Test cases order is shuffled using seed: )\d{10}\b"), r"\1<clock>"),
 ]
 
 
