@@ -56,10 +56,7 @@ struct base {
 struct derived : base {};
 struct unrelated_type {};
 
-template <typename E>
-std::string what_of(E const& e) {
-    return e.what();
-}
+template <typename E> std::string what_of(E const& e) { return e.what(); }
 
 } // namespace
 

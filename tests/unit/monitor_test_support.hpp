@@ -139,8 +139,7 @@ inline int loops_forever() {
     }
 }
 
-template <int Sig>
-int raises() {
+template <int Sig> int raises() {
     std::raise(Sig);
     return 1;
 }

@@ -3,6 +3,7 @@
 #include <ravix/test/execution_monitor.hpp>
 #include <ravix/test/framework.hpp>
 #include <ravix/test/unit_test_monitor.hpp>
+#include <ravix/test/unit_test_parameters.hpp>
 #include <ravix/test/unit_test_suite.hpp>
 
 #include "child_process.hpp"
@@ -46,9 +47,18 @@ std::string run_case(callback0<ut_detail::unused> const& body, unsigned timeout 
     return std::to_string(result) + " " + recorder.events;
 }
 
-template <int Code>
-void throws_code() {
+template <int Code> void throws_code() {
     throw execution_exception(static_cast<execution_exception::error_code>(Code), "coded");
+}
+
+// Reads the one parameter the runner passes on, as main would.
+void set_catch_system_errors(bool on) {
+    char program[] = "unit_tests";
+    char yes[] = "--catch_system_errors=yes";
+    char no[] = "--catch_system_errors=no";
+    char* argv[] = {program, on ? yes : no, nullptr};
+    int argc = 2;
+    runtime_config::init(&argc, argv);
 }
 
 } // namespace
@@ -77,21 +87,32 @@ TEST(unit_test_monitor, classifies_every_failure_code_and_reports_each_failure_o
         EXPECT_EQ(run_case(r.body), r.expected) << r.name;
 }
 
-TEST(unit_test_monitor, runs_the_body_with_system_errors_caught_and_the_case_time_limit) {
+TEST(unit_test_monitor, runs_the_body_under_the_system_errors_parameter_and_the_case_time_limit) {
     struct row {
         char const* name;
         callback0<ut_detail::unused> body;
+        bool catch_system_errors;
         unsigned timeout;
-        char const* expected;
+        std::string expected;
     } const rows[] = {
-        {"null write", [] { writes_through_null(); }, 0,
+        {"null write", [] { writes_through_null(); }, true, 0,
          "-5 exception_caught 225 signal: memory access violation;test_unit_aborted;"},
-        {"divide by zero", [] { divides_by_zero(); }, 0,
+        {"divide by zero", [] { divides_by_zero(); }, true, 0,
          "-3 exception_caught 210 signal: SIGFPE (arithmetic exception);test_unit_aborted;"},
-        {"past its time limit", [] { loops_forever(); }, 1,
+        {"past its time limit", [] { loops_forever(); }, true, 1,
          "-4 exception_caught 215 signal: SIGALRM (timeout while executing function);"
          "test_unit_aborted;"},
+        {"past its time limit, system errors not caught", [] { loops_forever(); }, false, 1,
+         "-4 exception_caught 215 signal: SIGALRM (timeout while executing function);"
+         "test_unit_aborted;"},
+        {"abort, system errors not caught", [] { aborts(); }, false, 0,
+         "killed by signal " + std::to_string(SIGABRT)},
     };
     for (row const& r : rows)
-        EXPECT_EQ(run_in_child([&r] { return run_case(r.body, r.timeout); }), r.expected) << r.name;
+        EXPECT_EQ(run_in_child([&r] {
+                      set_catch_system_errors(r.catch_system_errors);
+                      return run_case(r.body, r.timeout);
+                  }),
+                  r.expected)
+            << r.name;
 }

@@ -1,6 +1,7 @@
 // A module whose test cases fault, hang and throw, for the tree named by its
 // first argument. Its own observer prints the test cases it sees start and
-// every failure the execution monitor caught; the log and the report go to a
+// every failure the execution monitor caught, flushing each line so that it
+// survives a fault that ends the process; the log and the report go to a
 // null stream so that only these events show.
 #include <ravix/test/unit_test.hpp>
 
@@ -25,20 +26,20 @@ std::ostream s_null_stream(&s_null_buffer);
 
 struct failure_printer : test_observer {
     void test_start(unsigned long) override {}
-    void test_finish() override { std::cout << "test_finish\n"; }
-    void test_aborted() override { std::cout << "test_aborted\n"; }
+    void test_finish() override { std::cout << "test_finish" << std::endl; }
+    void test_aborted() override { std::cout << "test_aborted" << std::endl; }
     void test_unit_start(test_unit const& tu) override {
         if (tu.type == unit_type_case)
-            std::cout << "test_unit_start " << tu.name << "\n";
+            std::cout << "test_unit_start " << tu.name << std::endl;
     }
     void test_unit_finish(test_unit const&, unsigned long) override {}
     void test_unit_skipped(test_unit const&) override {}
     void test_unit_aborted(test_unit const& tu) override {
-        std::cout << "test_unit_aborted " << tu.name << "\n";
+        std::cout << "test_unit_aborted " << tu.name << std::endl;
     }
     void assertion_result(bool) override {}
     void exception_caught(ravix::execution_exception const& ex) override {
-        std::cout << "exception_caught " << ex.code() << " " << ex.what() << "\n";
+        std::cout << "exception_caught " << ex.code() << " " << ex.what() << std::endl;
     }
 };
 failure_printer s_printer;
@@ -165,6 +166,19 @@ test_suite* nested() {
     return master;
 }
 
+void throws_runtime_error() { throw std::runtime_error("still translated"); }
+
+// Run with system errors not caught: only the time limit takes over a
+// signal, and the abort ends the process through its default action.
+test_suite* unguarded() {
+    test_suite* master = RAVIX_TEST_SUITE("unguarded");
+    master->add(RAVIX_TEST_CASE(&throws_runtime_error));
+    master->add(RAVIX_TEST_CASE(&hangs), 0, 1);
+    master->add(RAVIX_TEST_CASE(&aborts));
+    master->add(RAVIX_TEST_CASE(&never_runs));
+    return master;
+}
+
 struct scenario {
     char const* name;
     test_suite* (*build)();
@@ -175,6 +189,7 @@ scenario const s_scenarios[] = {
     {"sigbus", &sigbus},
     {"exceptions", &exceptions},
     {"nested", &nested},
+    {"unguarded", &unguarded},
 };
 
 } // namespace
