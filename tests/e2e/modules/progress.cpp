@@ -13,9 +13,11 @@ namespace {
 
 void passes() {}
 void fails() { framework::assertion_result(false); }
-void crashes() {
-    throw ravix::execution_exception(ravix::execution_exception::system_fatal_failure,
-                                     "simulated memory access violation");
+// A memory access violation ends the whole run. The sanitizer for undefined
+// behaviour would catch the fault first; volatile keeps the store in place.
+__attribute__((no_sanitize("undefined"))) void crashes() {
+    int volatile* volatile target = nullptr;
+    *target = 1;
 }
 
 test_suite* flat(unsigned long n) {
