@@ -5,10 +5,14 @@
 
 #include <ravix/test/basic_cstring.hpp>
 #include <ravix/test/callback.hpp>
+#include <ravix/test/check_helpers.hpp>
+#include <ravix/test/check_macros.hpp>
+#include <ravix/test/check_report.hpp>
 #include <ravix/test/execution_monitor.hpp>
 #include <ravix/test/fixed_mapping.hpp>
 #include <ravix/test/framework.hpp>
 #include <ravix/test/levels.hpp>
+#include <ravix/test/print_log_value.hpp>
 #include <ravix/test/progress_monitor.hpp>
 #include <ravix/test/results_collector.hpp>
 #include <ravix/test/results_reporter.hpp>
@@ -20,6 +24,7 @@
 #include <ravix/test/unit_test_monitor.hpp>
 #include <ravix/test/unit_test_parameters.hpp>
 #include <ravix/test/unit_test_suite.hpp>
+#include <ravix/test/wrap_stringstream.hpp>
 #include <ravix/test/xml_printer.hpp>
 
 #endif
