@@ -28,12 +28,17 @@ import xml.dom.minidom
 
 # What truly varies from run to run, and nothing else.
 NORMALISATIONS = [
-    # processor time of a test case
-    (re.compile(r"; testing time: \d+(ms|mks)"), "; testing time: <time>"),
+    # processor time of a test case; a fast one may take 0, which writes no
+    # time at all (a suite's time is always 0 and stays exact)
+    (re.compile(r'^(Leaving test case ".*")(; testing time: \d+(ms|mks))?$', re.M),
+     r"\1; testing time: <time>"),
     (re.compile(r"<TestingTime>\d+</TestingTime>"), "<TestingTime><time></TestingTime>"),
     # the library's own source lines move with every edit of the library
     (re.compile(r"(include/ravix/test/impl/[\w./]+\.ipp)\((\d+)\)"), r"\1(<line>)"),
     (re.compile(r'(file="include/ravix/test/impl/[\w./]+\.ipp" line=")\d+"'), r'\1<line>"'),
+    # a random-order seed taken from the clock: ten digits from 2001 to 2286,
+    # longer than any seed the cases give themselves
+    (re.compile(r"(Test cases order is shuffled using seed: )\d{10}\b"), r"\1<clock>"),
 ]
 
 

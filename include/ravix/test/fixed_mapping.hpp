@@ -16,8 +16,7 @@
 namespace ravix {
 namespace unit_test {
 
-template <typename CharT>
-struct case_ins_less {
+template <typename CharT> struct case_ins_less {
     bool operator()(basic_cstring<CharT> const& x, basic_cstring<CharT> const& y) const {
         if (x.size() != y.size())
             return x.size() < y.size();
@@ -31,8 +30,7 @@ struct case_ins_less {
     }
 };
 
-template <typename Key, typename Value, typename Compare = std::less<Key> >
-class fixed_mapping {
+template <typename Key, typename Value, typename Compare = std::less<Key>> class fixed_mapping {
 public:
     typedef std::pair<Key, Value> entry;
 
@@ -42,7 +40,9 @@ public:
     };
     // Compares the keys of two entries (sort).
     struct p2 {
-        bool operator()(entry const& a, entry const& b) const { return Compare()(a.first, b.first); }
+        bool operator()(entry const& a, entry const& b) const {
+            return Compare()(a.first, b.first);
+        }
     };
 
     fixed_mapping(std::initializer_list<entry> entries, Value invalid_value)

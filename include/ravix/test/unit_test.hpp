@@ -12,6 +12,10 @@
 #include <ravix/test/fixed_mapping.hpp>
 #include <ravix/test/framework.hpp>
 #include <ravix/test/levels.hpp>
+#include <ravix/test/output/compiler_log_formatter.hpp>
+#include <ravix/test/output/plain_report_formatter.hpp>
+#include <ravix/test/output/xml_log_formatter.hpp>
+#include <ravix/test/output/xml_report_formatter.hpp>
 #include <ravix/test/print_log_value.hpp>
 #include <ravix/test/progress_monitor.hpp>
 #include <ravix/test/results_collector.hpp>

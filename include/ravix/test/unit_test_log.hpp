@@ -14,6 +14,7 @@
 namespace ravix {
 namespace unit_test {
 
+// Manipulators written into the log with <<.
 namespace log {
 struct begin {};
 struct end {};
@@ -35,7 +36,8 @@ class unit_test_log_t;
 
 namespace ut_detail {
 // Collects the pieces of `unit_test_log(level) << a << b;` and closes the
-// entry when the last collector of the chain dies.
+// entry when the last collector of the chain dies, at the end of the full
+// expression.
 class entry_value_collector {
 public:
     entry_value_collector() : m_last(true) {}
@@ -46,6 +48,8 @@ public:
     entry_value_collector operator<<(log::checkpoint const& cp) const;
 
 private:
+    entry_value_collector& operator=(entry_value_collector const&) = delete;
+
     mutable bool m_last;
 };
 } // namespace ut_detail
@@ -63,13 +67,18 @@ public:
     void assertion_result(bool passed) override;
     void exception_caught(execution_exception const& ex) override;
 
-    // configuration
+    // Configuration. All but set_formatter are ignored while an entry is
+    // open; set_formatter takes ownership of the formatter (a null one is
+    // ignored).
+    // The log writes to the stream, and puts its formatting back, until
+    // another stream is set or the process ends: it must live that long.
     void set_stream(std::ostream& str);
     void set_threshold_level(log_level lev);
     void set_format(output_format of);
     void set_formatter(unit_test_log_formatter* fmt);
 
-    // entry writing
+    // Entry writing. A piece below the threshold level, or an empty one,
+    // costs a comparison and writes nothing.
     unit_test_log_t& operator<<(log::begin const&);
     unit_test_log_t& operator<<(log::end const&);
     unit_test_log_t& operator<<(log::file const&);

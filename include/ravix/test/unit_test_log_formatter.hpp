@@ -14,6 +14,7 @@ namespace unit_test {
 
 class test_unit;
 
+// The entry being written.
 struct log_entry_data {
     log_entry_data() : line_num(0), level(log_success) {}
 
@@ -22,6 +23,7 @@ struct log_entry_data {
     log_level level;
 };
 
+// The last checkpoint recorded.
 struct log_checkpoint_data {
     log_checkpoint_data() : line_num(0) {}
     void clear() {
@@ -52,11 +54,15 @@ public:
     virtual void log_build_info(std::ostream&) = 0;
 
     virtual void test_unit_start(std::ostream&, test_unit const& tu) = 0;
+    // elapsed: microseconds of processor time; always 0 for a suite.
     virtual void test_unit_finish(std::ostream&, test_unit const& tu, unsigned long elapsed) = 0;
     virtual void test_unit_skipped(std::ostream&, test_unit const& tu) = 0;
 
-    virtual void log_exception(std::ostream&, log_checkpoint_data const&, const_string explanation) = 0;
+    virtual void log_exception(std::ostream&, log_checkpoint_data const&,
+                               const_string explanation) = 0;
 
+    // The log manager calls these in order for every entry it writes: one
+    // start, its values, one finish.
     virtual void log_entry_start(std::ostream&, log_entry_data const&, log_entry_types type) = 0;
     virtual void log_entry_value(std::ostream&, const_string value) = 0;
     virtual void log_entry_finish(std::ostream&) = 0;

@@ -1,5 +1,5 @@
 // runtime_config: the framework's own parameters, read once from the command
-// line and the environment.
+// line and the environment, and the accessors that hand out their values.
 #ifndef RAVIX_TEST_UNIT_TEST_PARAMETERS_HPP
 #define RAVIX_TEST_UNIT_TEST_PARAMETERS_HPP
 
@@ -19,8 +19,13 @@ public:
 namespace unit_test {
 namespace runtime_config {
 
+// Reads every parameter, a "--name=value" argument before the matching
+// RAVIX_... environment variable, and takes the first argument of each
+// parameter out of argv, lowering *argc. Throws bad_lexical_cast for a
+// random seed that is not an unsigned decimal number.
 void init(int* argc, char** argv);
 
+// The values read by the latest init; zero, false or empty before it.
 unit_test::log_level log_level();
 bool no_result_code();
 unit_test::report_level report_level();

@@ -179,6 +179,35 @@ test_suite* check_outside_test_case() {
     return master;
 }
 
+// Suite ids run from 1 to 0xFEFF: the master suite takes the first, the
+// loop the rest, and one more is one too many.
+test_suite* suite_limit() {
+    test_suite* master = RAVIX_TEST_SUITE("master");
+    test_suite* last = master;
+    while (last->id != 0xFEFF)
+        last = new test_suite("filler");
+    std::cout << "last suite id " << std::hex << last->id << std::dec << "\n";
+    new test_suite("one too many");
+    return master;
+}
+
+test_suite* case_registered_twice() {
+    test_suite* master = RAVIX_TEST_SUITE("master");
+    test_case* tc = RAVIX_TEST_CASE(&says_hello);
+    master->add(tc);
+    try {
+        framework::register_test_unit(tc);
+    } catch (std::logic_error const& ex) {
+        // The registry is unchanged: the next case still gets the next id.
+        test_case* next = RAVIX_TEST_CASE(&passes);
+        std::cout << "caught: " << ex.what() << "; next id " << std::hex << next->id << std::dec
+                  << "\n";
+        master->add(next);
+    }
+    framework::register_test_unit(master);
+    return master;
+}
+
 struct scenario {
     char const* name;
     test_suite* (*build)();
@@ -199,6 +228,8 @@ scenario const s_scenarios[] = {
     {"self_cycle", &self_cycle},
     {"run_before_master", &run_before_master},
     {"check_outside_test_case", &check_outside_test_case},
+    {"suite_limit", &suite_limit},
+    {"case_registered_twice", &case_registered_twice},
 };
 
 } // namespace

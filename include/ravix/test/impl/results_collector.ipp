@@ -53,24 +53,33 @@ void test_results::clear() {
 
 namespace {
 
-// Records of registered ids live in arrays indexed like the registry; any
-// other id (never handed out) falls back to a map. Deques, because growing
-// one keeps references to its records valid while a suite is summed.
+// Records of registered ids live in tables indexed like the registry; any
+// other id falls back to a map. Deques, because growing one keeps
+// references to its records valid while a suite is summed.
 struct results_collector_impl {
     std::deque<test_results> cases;
     std::deque<test_results> suites;
     std::map<unsigned long, test_results> others;
 
-    test_results& record(unsigned long id) {
-        std::deque<test_results>* table = nullptr;
-        unsigned long index = 0;
+    // The table an id of either registered range belongs in, with the
+    // id's index there; null for any other id.
+    std::deque<test_results>* table_of(unsigned long id, unsigned long& index) {
         if (is_test_case_id(id) && id >= 0x10000ul && id < 0xFFFFFFFEul) {
-            table = &cases;
             index = id - 0x10000ul;
-        } else if (id >= 1 && id < 0xFF00ul) {
-            table = &suites;
-            index = id - 1;
+            return &cases;
         }
+        if (id >= 1 && id < 0xFF00ul) {
+            index = id - 1;
+            return &suites;
+        }
+        return nullptr;
+    }
+
+    // The record of a unit the run reports on. Registered ids are handed
+    // out densely, so a table grows at most to the registry's size.
+    test_results& record(unsigned long id) {
+        unsigned long index = 0;
+        std::deque<test_results>* table = table_of(id, index);
         if (!table)
             return others[id];
         if (index >= table->size()) {
@@ -79,6 +88,17 @@ struct results_collector_impl {
             table->resize(index + 1);
         }
         return (*table)[index];
+    }
+
+    // The record of any id a caller asks about. It never grows a table: an
+    // id far beyond every registered one must cost one record, not a
+    // table of billions.
+    test_results const& lookup(unsigned long id) {
+        unsigned long index = 0;
+        std::deque<test_results>* table = table_of(id, index);
+        if (table && index < table->size())
+            return (*table)[index];
+        return others[id];
     }
 
     void clear() {
@@ -97,41 +117,42 @@ results_collector_impl& s_rc_impl() {
 // Sums the records of a finishing suite's direct members into its own.
 class results_collect_helper : public test_tree_visitor {
 public:
-    results_collect_helper(test_results& summary, test_unit const& owner)
-        : m_summary(summary), m_owner(owner) {}
+    results_collect_helper(test_results& summary_, test_unit const& owner_)
+        : summary(summary_), owner(owner_) {}
 
     void visit(test_case const& tc) override {
         test_results const& r = results_collector.results(tc.id);
-        m_summary += r;
+        summary += r;
         if (r.passed())
-            ++m_summary.test_cases_passed;
+            ++summary.test_cases_passed;
         else if (r.skipped)
-            ++m_summary.test_cases_skipped;
+            ++summary.test_cases_skipped;
         else
-            ++m_summary.test_cases_failed;
+            ++summary.test_cases_failed;
     }
 
     bool test_suite_start(test_suite const& ts) override {
-        if (ts.id == m_owner.id)
+        if (ts.id == owner.id)
             return true;
         // A member suite finished before its parent: its record already
         // covers its whole subtree.
-        m_summary += results_collector.results(ts.id);
+        summary += results_collector.results(ts.id);
         return false;
     }
 
 private:
-    test_results& m_summary;
-    test_unit const& m_owner;
+    test_results& summary;
+    test_unit const& owner;
 };
 
-void check_failure_allowance(test_unit const& tc, test_results const& r) {
+// Made as an ordinary check, so a test case that reached its allowance (or
+// was aborted) counts one passed assertion more than its body made.
+void check_failure_allowance(test_results const& r) {
     wrap_stringstream description;
     description << "Test case has less failures then expected";
-    test_tools::tt_detail::check_impl(r.aborted || r.assertions_failed >= tc.expected_failures,
-                                      description, __FILE__, __LINE__,
-                                      test_tools::tt_detail::tool_warning,
-                                      test_tools::tt_detail::check_with_message, 0);
+    test_tools::tt_detail::check_impl(
+        r.aborted || r.assertions_failed >= r.expected_failures, description, __FILE__, __LINE__,
+        test_tools::tt_detail::tool_warning, test_tools::tt_detail::check_with_message, 0);
 }
 
 } // namespace
@@ -160,7 +181,7 @@ void results_collector_t::test_unit_finish(test_unit const& tu, unsigned long) {
         results_collect_helper helper(s_rc_impl().record(tu.id), tu);
         traverse_test_tree(tu.id, helper);
     } else {
-        check_failure_allowance(tu, s_rc_impl().record(tu.id));
+        check_failure_allowance(s_rc_impl().record(tu.id));
     }
 }
 
@@ -175,7 +196,9 @@ void results_collector_t::test_unit_skipped(test_unit const& tu) {
     r.skipped = true;
 }
 
-void results_collector_t::test_unit_aborted(test_unit const& tu) { s_rc_impl().record(tu.id).aborted = true; }
+void results_collector_t::test_unit_aborted(test_unit const& tu) {
+    s_rc_impl().record(tu.id).aborted = true;
+}
 
 void results_collector_t::assertion_result(bool passed) {
     test_results& r = s_rc_impl().record(framework::current_test_case().id);
@@ -187,7 +210,9 @@ void results_collector_t::assertion_result(bool passed) {
 
 void results_collector_t::exception_caught(execution_exception const&) {}
 
-test_results const& results_collector_t::results(unsigned long id) const { return s_rc_impl().record(id); }
+test_results const& results_collector_t::results(unsigned long id) const {
+    return s_rc_impl().lookup(id);
+}
 
 } // namespace unit_test
 } // namespace ravix

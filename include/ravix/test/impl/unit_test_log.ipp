@@ -1,48 +1,307 @@
-// Stand-in log manager: accepts every call and writes nothing. Replaced by
-// the real log.
+// The log manager: turns run events into calls on the current log format,
+// and writes the entries that any code opens, fills and closes.
 #include <ravix/test/unit_test_log.hpp>
+
+#include <ravix/test/execution_monitor.hpp>
+#include <ravix/test/impl/fast_pass.hpp>
+#include <ravix/test/output/compiler_log_formatter.hpp>
+#include <ravix/test/output/xml_log_formatter.hpp>
+#include <ravix/test/unit_test_parameters.hpp>
+
+#include <algorithm>
+#include <iostream>
+#include <memory>
 
 namespace ravix {
 namespace unit_test {
 
+namespace {
+
+// The formatting a stream had when the log was given it, put back at the
+// start of every entry and when the log lets go of the stream.
+class stream_format_state {
+public:
+    explicit stream_format_state(std::ostream& os)
+        : m_stream(os), m_flags(os.flags()), m_precision(os.precision()), m_width(os.width()) {}
+    ~stream_format_state() { restore(); }
+
+    void restore() const {
+        m_stream.flags(m_flags);
+        m_stream.precision(m_precision);
+        m_stream.width(m_width);
+    }
+
+    stream_format_state(stream_format_state const&) = delete;
+    stream_format_state& operator=(stream_format_state const&) = delete;
+
+private:
+    std::ostream& m_stream;
+    std::ios_base::fmtflags m_flags;
+    std::streamsize m_precision;
+    std::streamsize m_width;
+};
+
+// Fields are destroyed in reverse order: the strings, then the formatter,
+// and last the saved formatting, which goes back into its stream.
+struct unit_test_log_impl {
+    unit_test_log_impl()
+        : stream(&std::cout), saved_state(new stream_format_state(std::cout)),
+          threshold_level(log_error), formatter(new output::compiler_log_formatter),
+          entry_in_progress(false), formatter_entry_open(false) {}
+
+    std::ostream* stream;
+    std::unique_ptr<stream_format_state> saved_state;
+    log_level threshold_level;
+    std::unique_ptr<unit_test_log_formatter> formatter;
+    // An entry has accepted its first piece and is not closed yet.
+    bool entry_in_progress;
+    // The formatter has been given the open entry's start. An entry whose
+    // level has no entry type is open without it: the formatter then sees
+    // none of its pieces and not its close, never a piece without a start.
+    bool formatter_entry_open;
+    log_entry_data entry_data;
+    log_checkpoint_data checkpoint_data;
+};
+
+unit_test_log_impl& s_log_impl() {
+    static unit_test_log_impl the_inst;
+    return the_inst;
+}
+
+bool entry_type_of(log_level level, unit_test_log_formatter::log_entry_types& type) {
+    switch (level) {
+    case log_success:
+        type = unit_test_log_formatter::entry_info;
+        return true;
+    case log_message:
+        type = unit_test_log_formatter::entry_message;
+        return true;
+    case log_warning:
+        type = unit_test_log_formatter::entry_warning;
+        return true;
+    case log_error:
+    case log_cpp_exception:
+    case log_system_error:
+        type = unit_test_log_formatter::entry_error;
+        return true;
+    case log_fatal_error:
+        type = unit_test_log_formatter::entry_fatal_error;
+        return true;
+    default:
+        return false;
+    }
+}
+
+log_level level_of(execution_exception const& ex) {
+    if (ex.code() <= execution_exception::cpp_exception_failure)
+        return log_cpp_exception;
+    if (ex.code() <= execution_exception::timeout_failure)
+        return log_system_error;
+    return log_fatal_error;
+}
+
+void close_entry(unit_test_log_impl& impl) {
+    if (impl.entry_in_progress && impl.formatter_entry_open)
+        impl.formatter->log_entry_finish(*impl.stream);
+    impl.entry_in_progress = false;
+    impl.formatter_entry_open = false;
+}
+
+bool shows_unit_events() { return s_log_impl().threshold_level <= log_test_suite; }
+
+} // namespace
+
 namespace ut_detail {
+
 entry_value_collector::~entry_value_collector() {
     if (m_last)
         unit_test_log << log::end();
 }
+
 entry_value_collector entry_value_collector::operator<<(const_string value) const {
     unit_test_log << value;
     m_last = false;
     return entry_value_collector();
 }
+
 entry_value_collector entry_value_collector::operator<<(log::checkpoint const& cp) const {
     unit_test_log << cp;
     m_last = false;
     return entry_value_collector();
 }
+
 } // namespace ut_detail
 
-void unit_test_log_t::test_start(unsigned long) {}
-void unit_test_log_t::test_finish() {}
-void unit_test_log_t::test_aborted() {}
-void unit_test_log_t::test_unit_start(test_unit const&) {}
-void unit_test_log_t::test_unit_finish(test_unit const&, unsigned long) {}
-void unit_test_log_t::test_unit_skipped(test_unit const&) {}
+// ---- observer events
+
+void unit_test_log_t::test_start(unsigned long test_cases_amount) {
+    unit_test_log_impl& impl = s_log_impl();
+    impl.formatter->log_start(*impl.stream, test_cases_amount);
+    if (runtime_config::show_build_info())
+        impl.formatter->log_build_info(*impl.stream);
+    // A run starts with no entry open; whatever was open is forgotten.
+    impl.entry_in_progress = false;
+    impl.formatter_entry_open = false;
+}
+
+void unit_test_log_t::test_finish() {
+    unit_test_log_impl& impl = s_log_impl();
+    impl.formatter->log_finish(*impl.stream);
+}
+
+void unit_test_log_t::test_aborted() {
+    *this << log::begin() << log::file(__FILE__) << log::line(__LINE__) << log_message
+          << "Test is aborted" << log::end();
+}
+
+void unit_test_log_t::test_unit_start(test_unit const& tu) {
+    if (!shows_unit_events())
+        return;
+    unit_test_log_impl& impl = s_log_impl();
+    close_entry(impl);
+    impl.formatter->test_unit_start(*impl.stream, tu);
+}
+
+void unit_test_log_t::test_unit_finish(test_unit const& tu, unsigned long elapsed) {
+    if (!shows_unit_events())
+        return;
+    unit_test_log_impl& impl = s_log_impl();
+    impl.checkpoint_data.clear();
+    close_entry(impl);
+    impl.formatter->test_unit_finish(*impl.stream, tu, elapsed);
+}
+
+void unit_test_log_t::test_unit_skipped(test_unit const& tu) {
+    if (!shows_unit_events())
+        return;
+    unit_test_log_impl& impl = s_log_impl();
+    close_entry(impl);
+    impl.formatter->test_unit_skipped(*impl.stream, tu);
+}
+
 void unit_test_log_t::test_unit_aborted(test_unit const&) {}
+
 void unit_test_log_t::assertion_result(bool) {}
-void unit_test_log_t::exception_caught(execution_exception const&) {}
-void unit_test_log_t::set_stream(std::ostream&) {}
-void unit_test_log_t::set_threshold_level(log_level) {}
-void unit_test_log_t::set_format(output_format) {}
-void unit_test_log_t::set_formatter(unit_test_log_formatter* fmt) { delete fmt; }
-unit_test_log_t& unit_test_log_t::operator<<(log::begin const&) { return *this; }
-unit_test_log_t& unit_test_log_t::operator<<(log::end const&) { return *this; }
-unit_test_log_t& unit_test_log_t::operator<<(log::file const&) { return *this; }
-unit_test_log_t& unit_test_log_t::operator<<(log::line const&) { return *this; }
-unit_test_log_t& unit_test_log_t::operator<<(log::checkpoint const&) { return *this; }
-unit_test_log_t& unit_test_log_t::operator<<(log_level) { return *this; }
-unit_test_log_t& unit_test_log_t::operator<<(const_string) { return *this; }
-ut_detail::entry_value_collector unit_test_log_t::operator()(log_level) {
+
+void unit_test_log_t::exception_caught(execution_exception const& ex) {
+    unit_test_log_impl& impl = s_log_impl();
+    if (impl.threshold_level > level_of(ex))
+        return;
+    close_entry(impl);
+    impl.formatter->log_exception(*impl.stream, impl.checkpoint_data, ex.what());
+}
+
+// ---- configuration
+
+void unit_test_log_t::set_stream(std::ostream& str) {
+    unit_test_log_impl& impl = s_log_impl();
+    if (impl.entry_in_progress)
+        return;
+    impl.stream = &str;
+    // The new state is taken before the old one goes back into its stream:
+    // installing the same stream again keeps the formatting it has now.
+    std::unique_ptr<stream_format_state> previous(std::move(impl.saved_state));
+    impl.saved_state.reset(new stream_format_state(str));
+    previous.reset();
+}
+
+void unit_test_log_t::set_threshold_level(log_level lev) {
+    unit_test_log_impl& impl = s_log_impl();
+    if (impl.entry_in_progress || lev == log_invalid)
+        return;
+    impl.threshold_level = lev;
+    // Passing checks may skip the log only while it would drop them.
+    test_tools::tt_detail::fast_pass::log_threshold_changed(lev);
+}
+
+void unit_test_log_t::set_format(output_format of) {
+    if (s_log_impl().entry_in_progress)
+        return;
+    if (of == output_hrf)
+        set_formatter(new output::compiler_log_formatter);
+    else
+        set_formatter(new output::xml_log_formatter);
+}
+
+void unit_test_log_t::set_formatter(unit_test_log_formatter* fmt) {
+    unit_test_log_impl& impl = s_log_impl();
+    // Without a formatter every later event would crash the run; and the
+    // installed one must not be deleted by installing it again.
+    if (!fmt || fmt == impl.formatter.get())
+        return;
+    // An entry the old formatter started is finished there, so its output
+    // stays whole; the new formatter never saw that start, so the rest of
+    // the entry is not passed to it.
+    if (impl.formatter_entry_open) {
+        impl.formatter->log_entry_finish(*impl.stream);
+        impl.formatter_entry_open = false;
+    }
+    impl.formatter.reset(fmt);
+}
+
+// ---- entry writing
+
+unit_test_log_t& unit_test_log_t::operator<<(log::begin const&) {
+    unit_test_log_impl& impl = s_log_impl();
+    close_entry(impl);
+    impl.saved_state->restore();
+    impl.entry_data.file_name.clear();
+    impl.entry_data.line_num = 0;
+    impl.entry_data.level = log_nothing;
+    return *this;
+}
+
+unit_test_log_t& unit_test_log_t::operator<<(log::end const&) {
+    close_entry(s_log_impl());
+    return *this;
+}
+
+unit_test_log_t& unit_test_log_t::operator<<(log::file const& f) {
+    std::string& file_name = s_log_impl().entry_data.file_name;
+    file_name.assign(f.m_file_name.begin(), f.m_file_name.end());
+    std::transform(file_name.begin(), file_name.end(), file_name.begin(), &set_unix_slash);
+    return *this;
+}
+
+unit_test_log_t& unit_test_log_t::operator<<(log::line const& l) {
+    s_log_impl().entry_data.line_num = l.m_line_num;
+    return *this;
+}
+
+unit_test_log_t& unit_test_log_t::operator<<(log::checkpoint const& cp) {
+    unit_test_log_impl& impl = s_log_impl();
+    impl.checkpoint_data.message.assign(cp.m_message.begin(), cp.m_message.end());
+    impl.checkpoint_data.file_name = impl.entry_data.file_name;
+    impl.checkpoint_data.line_num = impl.entry_data.line_num;
+    return *this;
+}
+
+unit_test_log_t& unit_test_log_t::operator<<(log_level lev) {
+    s_log_impl().entry_data.level = lev;
+    return *this;
+}
+
+unit_test_log_t& unit_test_log_t::operator<<(const_string value) {
+    unit_test_log_impl& impl = s_log_impl();
+    if (impl.entry_data.level < impl.threshold_level || value.empty())
+        return *this;
+    if (!impl.entry_in_progress) {
+        impl.entry_in_progress = true;
+        // The next passing check must close this entry, as check_impl does.
+        test_tools::tt_detail::fast_pass::disarm();
+        unit_test_log_formatter::log_entry_types type;
+        if (entry_type_of(impl.entry_data.level, type)) {
+            impl.formatter->log_entry_start(*impl.stream, impl.entry_data, type);
+            impl.formatter_entry_open = true;
+        }
+    }
+    if (impl.formatter_entry_open)
+        impl.formatter->log_entry_value(*impl.stream, value);
+    return *this;
+}
+
+ut_detail::entry_value_collector unit_test_log_t::operator()(log_level lev) {
+    *this << lev;
     return ut_detail::entry_value_collector();
 }
 

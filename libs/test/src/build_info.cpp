@@ -1,0 +1,2 @@
+// Compiled unit of build_info.
+#include <ravix/test/impl/build_info.ipp>
