@@ -144,6 +144,8 @@ bool close_values(L const& l, R const& r, T const& pct) {
     typedef floating_of<L, R> F;
     F const a = static_cast<F>(l);
     F const b = static_cast<F>(r);
+    if (a == b)
+        return true; // also two equal infinities
     F const diff = magnitude(a - b);
     F const fraction = static_cast<F>(pct) / F(100);
     return diff <= fraction * magnitude(a) && diff <= fraction * magnitude(b);
