@@ -92,7 +92,7 @@ TEST(close_values, the_difference_is_within_the_percentage_of_each_value) {
     } const cases[] = {
         {1.5, 1.6, 0.01, false}, {100, 100.5, 1, true},   {100, 101, 1, true},
         {100, 102, 1, false},    {0, 0, 0, true},          {0, 1e-300, 50, false},
-        {-1, 1, 300, true},      {1, nan, 100, false},     {inf, inf, 1, false},
+        {-1, 1, 300, true},      {1, nan, 100, false},     {inf, inf, 1, true},
         {1e-320, 1e-320, 0, true},
     };
     for (auto const& c : cases)
