@@ -70,9 +70,15 @@ void run_in_test_case(benchmark::State& state, void (*checks)(long)) {
     state.counters["checks"] = static_cast<double>(state.iterations() * k_batch);
 }
 
-void ravix_check_equal_pass(benchmark::State& state) { run_in_test_case(state, &ravix_passing_checks); }
-void gtest_expect_eq_pass(benchmark::State& state) { run_in_test_case(state, &gtest_passing_checks); }
-void ravix_check_equal_fail(benchmark::State& state) { run_in_test_case(state, &ravix_failing_checks); }
+void ravix_check_equal_pass(benchmark::State& state) {
+    run_in_test_case(state, &ravix_passing_checks);
+}
+void gtest_expect_eq_pass(benchmark::State& state) {
+    run_in_test_case(state, &gtest_passing_checks);
+}
+void ravix_check_equal_fail(benchmark::State& state) {
+    run_in_test_case(state, &ravix_failing_checks);
+}
 
 } // namespace
 

@@ -13,8 +13,7 @@ using ravix::test_tools::tt_detail::print_with_printer_of;
 
 namespace {
 
-template <typename T>
-std::string printed(T const& value) {
+template <typename T> std::string printed(T const& value) {
     std::ostringstream os;
     print_with_printer_of(os, value);
     return os.str();
@@ -43,9 +42,9 @@ TEST(print_log_value, characters_printable_quoted_others_in_hexadecimal) {
         char c;
         char const* expected;
     } const cases[] = {
-        {'z', "'z'"}, {' ', "' '"}, {'\'', "'''"}, {'\n', "0xa"}, {'\x7f', "0x7f"},
-        {'\0', "0"},  // a zero has no base prefix in hexadecimal
-        {'\xff', "0xffffffff"}, // a negative char, as the signed integer it is
+        {'z', "'z'"},           {' ', "' '"}, {'\'', "'''"}, {'\n', "0xa"},
+        {'\x7f', "0x7f"},       {'\0', "0"}, // a zero has no base prefix in hexadecimal
+        {'\xff', "0xffffffff"},              // a negative char, as the signed integer it is
     };
     for (auto const& c : cases)
         EXPECT_EQ(printed(c.c), c.expected) << static_cast<int>(c.c);
@@ -107,4 +106,6 @@ TEST(print_log_value, a_type_without_output_operator_gets_a_placeholder) {
     EXPECT_EQ(printed(nullptr), "nullptr");
 }
 
-TEST(print_log_value, a_printer_of_the_users_own_is_used) { EXPECT_EQ(printed(point{1, 2}), "(1, 2)"); }
+TEST(print_log_value, a_printer_of_the_users_own_is_used) {
+    EXPECT_EQ(printed(point{1, 2}), "(1, 2)");
+}

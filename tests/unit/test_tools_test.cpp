@@ -16,13 +16,13 @@ TEST(equal_impl, narrow_strings_by_content_null_equal_only_to_null) {
         char const* right;
         bool expected;
     } const cases[] = {
-        {nullptr, nullptr, true}, {nullptr, "", false}, {"", nullptr, false}, {"", "", true},
+        {nullptr, nullptr, true}, {nullptr, "", false},  {"", nullptr, false}, {"", "", true},
         {"abc", "abc", true},     {"abc", "abd", false}, {"abc", "ab", false},
     };
     for (auto const& c : cases) {
         auto const r = equal_impl(c.left, c.right);
-        EXPECT_EQ(r.value, c.expected) << (c.left ? c.left : "null") << " / "
-                                       << (c.right ? c.right : "null");
+        EXPECT_EQ(r.value, c.expected)
+            << (c.left ? c.left : "null") << " / " << (c.right ? c.right : "null");
         EXPECT_FALSE(r.has_message());
     }
 }
@@ -33,8 +33,9 @@ TEST(equal_impl, wide_strings_by_content_null_equal_only_to_null) {
         wchar_t const* right;
         bool expected;
     } const cases[] = {
-        {nullptr, nullptr, true}, {nullptr, L"", false}, {L"x", nullptr, false},
-        {L"\u00e9t\u00e9", L"\u00e9t\u00e9", true}, {L"a", L"b", false},
+        {nullptr, nullptr, true}, {nullptr, L"", false},
+        {L"x", nullptr, false},   {L"\u00e9t\u00e9", L"\u00e9t\u00e9", true},
+        {L"a", L"b", false},
     };
     for (auto const& c : cases)
         EXPECT_EQ(equal_impl(c.left, c.right).value, c.expected);
@@ -46,9 +47,9 @@ TEST(is_defined_impl, a_symbol_is_defined_unless_it_expands_to_its_own_name) {
         char const* value;
         bool expected;
     } const cases[] = {
-        {"X", "= X", false}, {"X", "= 1", true}, {"X", "= XY", true}, {"X", "= ", true},
-        {"X", "=", true},    // shorter than two characters: all of it is dropped
-        {"", "=", false},    {"", "", false}, {"LONG_NAME", "= LONG_NAME", false},
+        {"X", "= X", false}, {"X", "= 1", true}, {"X", "= XY", true},
+        {"X", "= ", true},   {"X", "=", true}, // shorter than two characters: all of it is dropped
+        {"", "=", false},    {"", "", false},    {"LONG_NAME", "= LONG_NAME", false},
         {"X", "= x", true},
     };
     for (auto const& c : cases)
@@ -90,9 +91,9 @@ TEST(close_values, the_difference_is_within_the_percentage_of_each_value) {
         double left, right, pct;
         bool expected;
     } const cases[] = {
-        {1.5, 1.6, 0.01, false}, {100, 100.5, 1, true},   {100, 101, 1, true},
-        {100, 102, 1, false},    {0, 0, 0, true},          {0, 1e-300, 50, false},
-        {-1, 1, 300, true},      {1, nan, 100, false},     {inf, inf, 1, true},
+        {1.5, 1.6, 0.01, false},   {100, 100.5, 1, true}, {100, 101, 1, true},
+        {100, 102, 1, false},      {0, 0, 0, true},       {0, 1e-300, 50, false},
+        {-1, 1, 300, true},        {1, nan, 100, false},  {inf, inf, 1, true},
         {1e-320, 1e-320, 0, true},
     };
     for (auto const& c : cases)

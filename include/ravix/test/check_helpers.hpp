@@ -50,28 +50,27 @@ template <> struct is_wide_cstring<wchar_t*> : std::true_type {};
 template <> struct is_wide_cstring<wchar_t const*> : std::true_type {};
 template <typename T> struct is_narrow_string : std::false_type {};
 template <typename Traits, typename Alloc>
-struct is_narrow_string<std::basic_string<char, Traits, Alloc> > : std::true_type {};
+struct is_narrow_string<std::basic_string<char, Traits, Alloc>> : std::true_type {};
 
 template <typename T>
 struct is_plain_integer
     : std::integral_constant<bool, std::is_integral<T>::value && !std::is_same<T, bool>::value> {};
 
 enum equality_kind {
-    eq_plain,        // operator==
-    eq_cstrings,     // two C strings: by content, null equal only to null
+    eq_plain,    // operator==
+    eq_cstrings, // two C strings: by content, null equal only to null
     eq_wide_cstrings,
     eq_cstring_string, // a C string and a std::string: by content, null equal to nothing
     eq_string_cstring,
     eq_mixed_signs // integers of different signedness: by value, -1 is not 0xFFFFFFFF
 };
 
-template <typename L, typename R>
-struct equality_of {
+template <typename L, typename R> struct equality_of {
     typedef typename std::decay<L>::type l;
     typedef typename std::decay<R>::type r;
     static equality_kind const value =
-        is_narrow_cstring<l>::value && is_narrow_cstring<r>::value ? eq_cstrings
-        : is_wide_cstring<l>::value && is_wide_cstring<r>::value   ? eq_wide_cstrings
+        is_narrow_cstring<l>::value && is_narrow_cstring<r>::value  ? eq_cstrings
+        : is_wide_cstring<l>::value && is_wide_cstring<r>::value    ? eq_wide_cstrings
         : is_narrow_cstring<l>::value && is_narrow_string<r>::value ? eq_cstring_string
         : is_narrow_string<l>::value && is_narrow_cstring<r>::value ? eq_string_cstring
         : is_plain_integer<l>::value && is_plain_integer<r>::value &&
@@ -103,16 +102,14 @@ bool equal_values(S const& l, char const* r, equality_tag<eq_string_cstring>) {
 template <typename T> bool is_negative(T value, std::true_type /* signed */) { return value < 0; }
 template <typename T> bool is_negative(T, std::false_type) { return false; }
 
-template <typename L, typename R>
-bool equal_values(L l, R r, equality_tag<eq_mixed_signs>) {
+template <typename L, typename R> bool equal_values(L l, R r, equality_tag<eq_mixed_signs>) {
     typedef typename std::common_type<typename std::make_unsigned<L>::type,
                                       typename std::make_unsigned<R>::type>::type wide;
     return is_negative(l, std::is_signed<L>()) == is_negative(r, std::is_signed<R>()) &&
            static_cast<wide>(l) == static_cast<wide>(r);
 }
 
-template <typename L, typename R>
-bool equal_values(L const& l, R const& r) {
+template <typename L, typename R> bool equal_values(L const& l, R const& r) {
     return equal_values(l, r, equality_tag<equality_of<L, R>::value>());
 }
 
@@ -132,9 +129,9 @@ RAVIX_TT_NOINLINE void report_equal(bool passed, L const& l, R const& r, char co
 // ---- closeness -----------------------------------------------------------
 
 template <typename A, typename B>
-using floating_of = typename std::conditional<
-    std::is_floating_point<typename std::common_type<A, B>::type>::value,
-    typename std::common_type<A, B>::type, double>::type;
+using floating_of =
+    typename std::conditional<std::is_floating_point<typename std::common_type<A, B>::type>::value,
+                              typename std::common_type<A, B>::type, double>::type;
 
 template <typename F> F magnitude(F x) { return x < F(0) ? -x : x; }
 
@@ -151,8 +148,7 @@ bool close_values(L const& l, R const& r, T const& pct) {
     return diff <= fraction * magnitude(a) && diff <= fraction * magnitude(b);
 }
 
-template <typename V, typename T>
-bool small_value(V const& v, T const& tolerance) {
+template <typename V, typename T> bool small_value(V const& v, T const& tolerance) {
     typedef floating_of<V, T> F;
     return magnitude(static_cast<F>(v)) <= static_cast<F>(tolerance);
 }
@@ -214,16 +210,14 @@ RAVIX_TT_NOINLINE void report_predicate(Result const& result, char const* pred_t
 
 // `make_predicate_check(pred, ...) (x, y)`: the argument list is a call, so
 // each argument is evaluated once and its temporaries live through the check.
-template <typename Pred>
-class predicate_check {
+template <typename Pred> class predicate_check {
 public:
     predicate_check(Pred& pred, char const* pred_text, char const* args_text, char const* file_name,
                     unsigned line_num, tool_level tl)
         : m_pred(pred), m_pred_text(pred_text), m_args_text(args_text), m_file_name(file_name),
           m_line_num(line_num), m_level(tl) {}
 
-    template <typename... Args>
-    void operator()(Args&&... args) const {
+    template <typename... Args> void operator()(Args&&... args) const {
         auto&& result = to_result(m_pred(args...));
         if (RAVIX_TT_LIKELY(is_true(result) && counted_as_fast_pass()))
             return;
@@ -244,16 +238,15 @@ template <typename Pred>
 predicate_check<typename std::remove_reference<Pred>::type>
 make_predicate_check(Pred&& pred, char const* pred_text, char const* args_text,
                      char const* file_name, unsigned line_num, tool_level tl) {
-    return predicate_check<typename std::remove_reference<Pred>::type>(
-        pred, pred_text, args_text, file_name, line_num, tl);
+    return predicate_check<typename std::remove_reference<Pred>::type>(pred, pred_text, args_text,
+                                                                       file_name, line_num, tl);
 }
 
 // ---- collections ---------------------------------------------------------
 
 // Shows a value inside a message, leaving the stream's formatting as it was
 // (the character printers switch it to hexadecimal).
-template <typename T>
-void print_keeping_format(std::ostream& os, T const& value) {
+template <typename T> void print_keeping_format(std::ostream& os, T const& value) {
     std::ios_base::fmtflags const flags = os.flags();
     print_with_printer_of(os, value);
     os.flags(flags);
@@ -262,8 +255,7 @@ void print_keeping_format(std::ostream& os, T const& value) {
 template <typename LI, typename RI>
 RAVIX_TT_NOINLINE void report_collections(bool passed, LI l_at, LI l_end, RI r_at, RI r_end,
                                           std::size_t position, char const* const* texts,
-                                          char const* file_name, unsigned line_num,
-                                          tool_level tl) {
+                                          char const* file_name, unsigned line_num, tool_level tl) {
     check_report report(passed, file_name, line_num, tl, check_equal_collections);
     if (report.shown() && !passed) {
         std::ostream& m = message_of(report.result());
@@ -295,8 +287,8 @@ void check_collections(LI l_begin, LI l_end, RI r_begin, RI r_end, char const* c
     bool const passed = l_begin == l_end && r_begin == r_end;
     if (RAVIX_TT_LIKELY(passed && counted_as_fast_pass()))
         return;
-    report_collections(passed, l_begin, l_end, r_begin, r_end, position, texts, file_name,
-                       line_num, tl);
+    report_collections(passed, l_begin, l_end, r_begin, r_end, position, texts, file_name, line_num,
+                       tl);
 }
 
 // ---- bit patterns --------------------------------------------------------
@@ -305,14 +297,13 @@ inline unsigned long long bits_of(bool value, std::false_type) { return value ? 
 template <typename T>
 unsigned long long bits_of(T value, std::false_type /* not an enumeration */) {
     static_assert(std::is_integral<T>::value, "bitwise checks compare integers or enumerations");
-    return static_cast<unsigned long long>(static_cast<typename std::make_unsigned<T>::type>(value));
+    return static_cast<unsigned long long>(
+        static_cast<typename std::make_unsigned<T>::type>(value));
 }
-template <typename T>
-unsigned long long bits_of(T value, std::true_type /* enumeration */) {
+template <typename T> unsigned long long bits_of(T value, std::true_type /* enumeration */) {
     return bits_of(static_cast<typename std::underlying_type<T>::type>(value), std::false_type());
 }
-template <typename T>
-unsigned long long bits_of(T value) {
+template <typename T> unsigned long long bits_of(T value) {
     return bits_of(value, std::is_enum<T>());
 }
 

@@ -31,8 +31,7 @@ public:
 
     std::ostream& description();
     // The values are kept in the order they are added.
-    template <typename T>
-    void add_value(T const& value) {
+    template <typename T> void add_value(T const& value) {
         print_with_printer_of(begin_value(), value);
     }
     std::ostream& begin_value();
@@ -45,10 +44,9 @@ public:
     // arguments are named by position instead.
     void add_argument_texts(char const* list_text, std::size_t arg_count);
 
-    template <typename... Texts>
-    void send(unsigned arg_count, Texts... texts) {
-        check_impl(m_pr, wrapped_description(), m_file_name, m_line_num, m_level, m_type,
-                   arg_count, static_cast<char const*>(texts)...);
+    template <typename... Texts> void send(unsigned arg_count, Texts... texts) {
+        check_impl(m_pr, wrapped_description(), m_file_name, m_line_num, m_level, m_type, arg_count,
+                   static_cast<char const*>(texts)...);
     }
 
     predicate_result& result() { return m_pr; }

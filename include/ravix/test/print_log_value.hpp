@@ -24,32 +24,32 @@ template <typename... T> struct make_void { typedef void type; };
 
 template <typename T, typename = void> struct has_output_operator : std::false_type {};
 template <typename T>
-struct has_output_operator<
-    T, typename make_void<decltype(std::declval<std::ostream&>() << std::declval<T const&>())>::type>
+struct has_output_operator<T, typename make_void<decltype(std::declval<std::ostream&>()
+                                                          << std::declval<T const&>())>::type>
     : std::true_type {};
 
 template <typename T>
-using printing_kind = std::integral_constant<
-    int, std::is_floating_point<T>::value ? 0 : has_output_operator<T>::value ? 1 : 2>;
+using printing_kind = std::integral_constant<int, std::is_floating_point<T>::value ? 0
+                                                  : has_output_operator<T>::value  ? 1
+                                                                                   : 2>;
 
-template <typename T> void print_value(std::ostream& os, T const& t, std::integral_constant<int, 0>) {
+template <typename T>
+void print_value(std::ostream& os, T const& t, std::integral_constant<int, 0>) {
     print_floating(os, t);
 }
-template <typename T> void print_value(std::ostream& os, T const& t, std::integral_constant<int, 1>) {
+template <typename T>
+void print_value(std::ostream& os, T const& t, std::integral_constant<int, 1>) {
     os << t;
 }
 template <typename T> void print_value(std::ostream& os, T const&, std::integral_constant<int, 2>) {
     print_unprintable(os);
 }
 
-template <typename T>
-struct print_log_value {
+template <typename T> struct print_log_value {
     void operator()(std::ostream& os, T const& t) { print_value(os, t, printing_kind<T>()); }
 };
 
-template <> struct print_log_value<char> {
-    void operator()(std::ostream& os, char c);
-};
+template <> struct print_log_value<char> { void operator()(std::ostream& os, char c); };
 template <> struct print_log_value<unsigned char> {
     void operator()(std::ostream& os, unsigned char c);
 };
@@ -72,18 +72,15 @@ template <typename T> struct printer_of<T const volatile> : printer_of<T> {};
 template <> struct printer_of<char*> { typedef print_log_value<char const*> type; };
 template <> struct printer_of<wchar_t*> { typedef print_log_value<wchar_t const*> type; };
 template <std::size_t N> struct printer_of<char[N]> { typedef print_log_value<char const*> type; };
-template <std::size_t N> struct printer_of<char const[N]> {
-    typedef print_log_value<char const*> type;
-};
+template <std::size_t N>
+struct printer_of<char const [N]> { typedef print_log_value<char const*> type; };
 template <std::size_t N> struct printer_of<wchar_t[N]> {
     typedef print_log_value<wchar_t const*> type;
 };
-template <std::size_t N> struct printer_of<wchar_t const[N]> {
-    typedef print_log_value<wchar_t const*> type;
-};
+template <std::size_t N>
+struct printer_of<wchar_t const [N]> { typedef print_log_value<wchar_t const*> type; };
 
-template <typename T>
-void print_with_printer_of(std::ostream& os, T const& t) {
+template <typename T> void print_with_printer_of(std::ostream& os, T const& t) {
     typename printer_of<T>::type printer;
     printer(os, t);
 }

@@ -25,7 +25,7 @@ public:
     bool has_message() const { return static_cast<bool>(message_stream); }
 
     bool value;
-    std::shared_ptr<basic_wrap_stringstream<char> > message_stream;
+    std::shared_ptr<basic_wrap_stringstream<char>> message_stream;
 };
 
 namespace tt_detail {

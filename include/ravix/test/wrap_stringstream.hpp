@@ -8,8 +8,7 @@
 
 namespace ravix {
 
-template <typename CharT>
-class basic_wrap_stringstream {
+template <typename CharT> class basic_wrap_stringstream {
 public:
     typedef std::basic_ostringstream<CharT> wrapped_stream;
 
@@ -31,8 +30,7 @@ public:
         m_str.clear();
     }
 
-    template <typename T>
-    basic_wrap_stringstream& operator<<(T const& t) {
+    template <typename T> basic_wrap_stringstream& operator<<(T const& t) {
         m_stream << t;
         return *this;
     }
@@ -41,7 +39,8 @@ public:
         m_stream << manip;
         return *this;
     }
-    basic_wrap_stringstream& operator<<(std::basic_ostream<CharT>& (*manip)(std::basic_ostream<CharT>&)) {
+    basic_wrap_stringstream&
+    operator<<(std::basic_ostream<CharT>& (*manip)(std::basic_ostream<CharT>&)) {
         m_stream << manip;
         return *this;
     }

@@ -13,9 +13,15 @@ using namespace ravix::test_tools::tt_detail;
 
 namespace {
 
-check_type const s_types[] = {check_predicate,     check_with_message, check_equal,
-                              check_close,         check_small,        check_bitwise_equal,
-                              plain_message,       set_checkpoint,     check_predicate_with_args,
+check_type const s_types[] = {check_predicate,
+                              check_with_message,
+                              check_equal,
+                              check_close,
+                              check_small,
+                              check_bitwise_equal,
+                              plain_message,
+                              set_checkpoint,
+                              check_predicate_with_args,
                               check_equal_collections};
 
 // One check of the given type, with the arguments its layout reads.
@@ -34,7 +40,8 @@ void send(predicate_result const& pr, tool_level tl, check_type ct) {
         check_impl(pr, d, __FILE__, __LINE__, tl, ct, 0, "a", "1", "b", "2");
         break;
     case check_close:
-        check_impl(pr, d, __FILE__, __LINE__, tl, ct, 0, "x", "1.5", "y", "1.6", "not read", "0.01");
+        check_impl(pr, d, __FILE__, __LINE__, tl, ct, 0, "x", "1.5", "y", "1.6", "not read",
+                   "0.01");
         break;
     case check_small:
         check_impl(pr, d, __FILE__, __LINE__, tl, ct, 0, "v", "1e-05", "not read", "1e-06");
@@ -76,12 +83,11 @@ void failing_at_passed() { every_type(false, tool_passed); }
 
 void checkpoint_then_exception() {
     send(false, tool_warning, set_checkpoint);
-    throw std::runtime_error("after the checkpoint");
+    throw 42;
 }
 
 // A failed fatal check ends its test case: nothing after it runs.
-template <check_type Ct>
-void failing_at_fatal() {
+template <check_type Ct> void failing_at_fatal() {
     send(false, tool_fatal, Ct);
     send(false, tool_error, check_predicate);
 }
@@ -183,8 +189,7 @@ struct scenario {
 };
 
 scenario const s_scenarios[] = {
-    {"warning", &warning}, {"error", &error}, {"fatal", &fatal},
-    {"passed", &passed},   {"odd", &odd},
+    {"warning", &warning}, {"error", &error}, {"fatal", &fatal}, {"passed", &passed}, {"odd", &odd},
 };
 
 } // namespace

@@ -73,7 +73,7 @@ namespace {
 // A check made while another is being reported (from a value's operator<<,
 // say) gets buffers of its own.
 struct check_report_impl {
-    std::vector<std::unique_ptr<check_report_buffers> > free_buffers;
+    std::vector<std::unique_ptr<check_report_buffers>> free_buffers;
 };
 
 check_report_impl& s_cr_impl() {
@@ -111,8 +111,8 @@ bool entry_shown(predicate_result const& pr, tool_level tl, check_type ct) {
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 // The top-level pieces of "(a, f(b, c), "x,y")", trimmed.
-std::vector<std::pair<char const*, char const*> > split_argument_list(char const* text) {
-    std::vector<std::pair<char const*, char const*> > pieces;
+std::vector<std::pair<char const*, char const*>> split_argument_list(char const* text) {
+    std::vector<std::pair<char const*, char const*>> pieces;
     char const* begin = text;
     char const* end = text + std::char_traits<char>::length(text);
     while (begin != end && is_blank(*begin))
@@ -212,7 +212,7 @@ char const* check_report::value(std::size_t index) {
 }
 
 void check_report::add_argument_texts(char const* list_text, std::size_t arg_count) {
-    std::vector<std::pair<char const*, char const*> > const pieces = split_argument_list(list_text);
+    std::vector<std::pair<char const*, char const*>> const pieces = split_argument_list(list_text);
     for (std::size_t i = 0; i < arg_count; ++i) {
         std::ostream& os = begin_value();
         if (pieces.size() == arg_count)

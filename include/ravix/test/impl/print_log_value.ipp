@@ -13,8 +13,7 @@ namespace tt_detail {
 
 namespace {
 
-template <typename F>
-void write_shortest(std::ostream& os, F value) {
+template <typename F> void write_shortest(std::ostream& os, F value) {
     // Comfortably above the longest shortest form of a long double.
     char text[64];
     std::to_chars_result const r = std::to_chars(text, text + sizeof text - 1, value);

@@ -18,7 +18,7 @@ namespace test_tools {
 
 basic_wrap_stringstream<char>& predicate_result::message() {
     if (!message_stream)
-        message_stream = std::make_shared<basic_wrap_stringstream<char> >();
+        message_stream = std::make_shared<basic_wrap_stringstream<char>>();
     return *message_stream;
 }
 
