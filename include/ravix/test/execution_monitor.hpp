@@ -35,6 +35,8 @@ private:
 // Thrown out of a monitored call to end it quietly.
 class execution_aborted {};
 
+// When a monitor holds one, the protected call goes through it: it must call
+// F and return an int.
 class call_wrapper {
 public:
     virtual ~call_wrapper() {}
@@ -44,11 +46,17 @@ public:
 class execution_monitor {
 public:
     execution_monitor();
+    // Takes ownership of the wrapper (which may be null).
+    explicit execution_monitor(call_wrapper* wrapper);
     ~execution_monitor();
     execution_monitor(execution_monitor const&) = delete;
     execution_monitor& operator=(execution_monitor const&) = delete;
 
-    // Returns F's result; only execution_exception leaves it.
+    // Returns F's result, or 0 when F throws execution_aborted. Anything else
+    // that goes wrong (a fault signal when catch_system_errors is set, the
+    // time limit of timeout seconds when it is positive, any exception)
+    // leaves as an execution_exception; its message stays valid only until
+    // the next failure is translated.
     int execute(unit_test::callback0<int> const& F, bool catch_system_errors = true,
                 int timeout = 0);
 

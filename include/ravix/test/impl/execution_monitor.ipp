@@ -1,28 +1,248 @@
-// Stand-in execution monitor: calls the callable and translates nothing but
-// a quiet abort. Replaced by the signal-catching monitor.
+// The execution monitor: the signal actions and the alarm around one
+// monitored call, and the translation of whatever escapes it.
 #include <ravix/test/execution_monitor.hpp>
 
+#include <ravix/test/impl/execution_monitor_internal.hpp>
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
+
+#include <setjmp.h>
+#include <signal.h>
+#include <unistd.h>
+
 namespace ravix {
+namespace detail {
+namespace {
+
+// Carries a caught signal from catch_signals to execute, which translates it.
+class unix_signal_exception {
+public:
+    unix_signal_exception(execution_exception::error_code ec, unit_test::const_string what_msg)
+        : m_error_code(ec), m_what(what_msg) {}
+
+    execution_exception::error_code code() const { return m_error_code; }
+    unit_test::const_string what() const { return m_what; }
+
+private:
+    execution_exception::error_code m_error_code;
+    unit_test::const_string m_what;
+};
+
+// Installs the signal actions and the alarm of one monitored call and undoes
+// both when destroyed. Live handlers form a stack through previous_handler;
+// a signal always resumes at the innermost one, whoever installed the action.
+class signal_handler {
+public:
+    signal_handler(bool catch_system_errors, int timeout);
+    ~signal_handler();
+    // The handler stack holds its address.
+    signal_handler(signal_handler const&) = delete;
+    signal_handler& operator=(signal_handler const&) = delete;
+
+    static signal_handler* s_active_handler;
+
+private:
+    friend class ravix::execution_monitor;
+    friend void monitored_signal_handler(int sig);
+
+    struct sigaction installed_action;
+    struct sigaction saved_fpe_action;
+    struct sigaction saved_trap_action;
+    struct sigaction saved_segv_action;
+    struct sigaction saved_bus_action;
+    struct sigaction saved_abrt_action;
+    struct sigaction saved_alrm_action;
+    sigjmp_buf jump_target;
+    signal_handler* previous_handler;
+    bool signals_set;
+    bool timeout_set;
+};
+
+signal_handler* signal_handler::s_active_handler = nullptr;
+
+// Runs in signal context, possibly in the middle of malloc or of a write, so
+// it may do nothing that is not async-signal-safe: it only jumps back to the
+// monitored call, where the signal is described.
+void monitored_signal_handler(int sig) {
+    siglongjmp(signal_handler::s_active_handler->jump_target, sig);
+}
+
+signal_handler::signal_handler(bool catch_system_errors, int timeout)
+    : installed_action(), saved_fpe_action(), saved_trap_action(), saved_segv_action(),
+      saved_bus_action(), saved_abrt_action(), saved_alrm_action(),
+      previous_handler(s_active_handler), signals_set(catch_system_errors),
+      timeout_set(timeout > 0) {
+    s_active_handler = this;
+
+    if (signals_set || timeout_set) {
+        installed_action.sa_handler = &monitored_signal_handler;
+        installed_action.sa_flags = 0;
+        sigemptyset(&installed_action.sa_mask);
+    }
+    if (signals_set) {
+        sigaction(SIGFPE, &installed_action, &saved_fpe_action);
+        sigaction(SIGTRAP, &installed_action, &saved_trap_action);
+        sigaction(SIGSEGV, &installed_action, &saved_segv_action);
+        sigaction(SIGBUS, &installed_action, &saved_bus_action);
+        sigaction(SIGABRT, &installed_action, &saved_abrt_action);
+    }
+    if (timeout_set) {
+        sigaction(SIGALRM, &installed_action, &saved_alrm_action);
+        alarm(static_cast<unsigned>(timeout));
+    }
+}
+
+signal_handler::~signal_handler() {
+    // The alarm goes first, so it cannot fire once its action is gone.
+    if (timeout_set) {
+        alarm(0);
+        sigaction(SIGALRM, &saved_alrm_action, nullptr);
+    }
+    if (signals_set) {
+        sigaction(SIGFPE, &saved_fpe_action, nullptr);
+        sigaction(SIGTRAP, &saved_trap_action, nullptr);
+        sigaction(SIGSEGV, &saved_segv_action, nullptr);
+        sigaction(SIGBUS, &saved_bus_action, nullptr);
+        sigaction(SIGABRT, &saved_abrt_action, nullptr);
+    }
+    s_active_handler = previous_handler;
+}
+
+} // namespace
+
+void const* active_signal_handler() { return signal_handler::s_active_handler; }
+
+} // namespace detail
+
+namespace {
+
+// The message of the most recent translated failure; an execution_exception
+// points into it, so translating needs no allocation beyond the exception.
+char report_buffer[512];
+std::size_t const report_length_limit = sizeof(report_buffer) - 1;
+
+// Both pieces are cut at a NUL, and the whole at report_length_limit
+// characters, without a mark.
+[[noreturn]] void raise_execution_exception(execution_exception::error_code code,
+                                            unit_test::const_string prefix,
+                                            unit_test::const_string text) {
+    report_buffer[0] = '\0';
+    std::strncat(report_buffer, prefix.begin(), std::min(prefix.size(), report_length_limit));
+    std::size_t const used = std::strlen(report_buffer);
+    std::strncat(report_buffer, text.begin(), std::min(text.size(), report_length_limit - used));
+    throw execution_exception(code, unit_test::const_string(report_buffer));
+}
+
+} // namespace
 
 execution_monitor::execution_monitor() : m_call_wrapper(nullptr) {}
+
+execution_monitor::execution_monitor(call_wrapper* wrapper) : m_call_wrapper(wrapper) {}
 
 execution_monitor::~execution_monitor() { delete m_call_wrapper; }
 
 int execution_monitor::execute(unit_test::callback0<int> const& F, bool catch_system_errors,
                                int timeout) {
+    execution_exception::error_code const cpp_failure = execution_exception::cpp_exception_failure;
+    // Derived types come before their bases: the first matching clause wins.
     try {
         return catch_signals(F, catch_system_errors, timeout);
     } catch (execution_aborted const&) {
         return 0;
+    } catch (char const* ex) {
+        raise_execution_exception(cpp_failure, "C string: ", ex);
+    } catch (std::string const& ex) {
+        raise_execution_exception(cpp_failure, "std::string: ", ex);
+    } catch (std::bad_alloc const& ex) {
+        raise_execution_exception(cpp_failure, "std::bad_alloc: ", ex.what());
+    } catch (std::bad_cast const& ex) {
+        raise_execution_exception(cpp_failure, "std::bad_cast: ", ex.what());
+    } catch (std::bad_typeid const& ex) {
+        raise_execution_exception(cpp_failure, "std::bad_typeid: ", ex.what());
+    } catch (std::bad_exception const& ex) {
+        raise_execution_exception(cpp_failure, "std::bad_exception: ", ex.what());
+    } catch (std::domain_error const& ex) {
+        raise_execution_exception(cpp_failure, "std::domain_error: ", ex.what());
+    } catch (std::invalid_argument const& ex) {
+        raise_execution_exception(cpp_failure, "std::invalid_argument: ", ex.what());
+    } catch (std::length_error const& ex) {
+        raise_execution_exception(cpp_failure, "std::length_error: ", ex.what());
+    } catch (std::out_of_range const& ex) {
+        raise_execution_exception(cpp_failure, "std::out_of_range: ", ex.what());
+    } catch (std::range_error const& ex) {
+        raise_execution_exception(cpp_failure, "std::range_error: ", ex.what());
+    } catch (std::overflow_error const& ex) {
+        raise_execution_exception(cpp_failure, "std::overflow_error: ", ex.what());
+    } catch (std::underflow_error const& ex) {
+        raise_execution_exception(cpp_failure, "std::underflow_error: ", ex.what());
+    } catch (std::logic_error const& ex) {
+        raise_execution_exception(cpp_failure, "std::logic_error: ", ex.what());
+    } catch (std::runtime_error const& ex) {
+        raise_execution_exception(cpp_failure, "std::runtime_error: ", ex.what());
+    } catch (std::exception const& ex) {
+        raise_execution_exception(cpp_failure, "std::exception: ", ex.what());
+    } catch (detail::unix_signal_exception const& ex) {
+        raise_execution_exception(ex.code(), ex.what(), unit_test::const_string());
     } catch (execution_exception const&) {
         throw;
     } catch (...) {
-        throw execution_exception(execution_exception::cpp_exception_failure, "unknown type");
+        raise_execution_exception(cpp_failure, "unknown type", unit_test::const_string());
     }
 }
 
-int execution_monitor::catch_signals(unit_test::callback0<int> const& F, bool, int) {
-    return m_call_wrapper ? m_call_wrapper->call(F) : F();
+int execution_monitor::catch_signals(unit_test::callback0<int> const& F, bool catch_system_errors,
+                                     int timeout) {
+    detail::signal_handler local_handler(catch_system_errors, timeout);
+
+    // Written after the jump target is recorded and read after a jump back,
+    // so they must live in memory rather than in registers.
+    execution_exception::error_code volatile code = execution_exception::no_failure;
+    int volatile result = 0;
+    char const* volatile message = "";
+
+    // A jump back restores the signal mask saved here, so the caught signal
+    // is no longer blocked.
+    switch (sigsetjmp(detail::signal_handler::s_active_handler->jump_target, 1)) {
+    case 0:
+        result = m_call_wrapper ? m_call_wrapper->call(F) : F();
+        break;
+    case SIGTRAP:
+        code = execution_exception::system_failure;
+        message = "signal: SIGTRAP (perhaps integer divide by zero)";
+        break;
+    case SIGABRT:
+        code = execution_exception::system_failure;
+        message = "signal: SIGABRT (application abort requested)";
+        break;
+    case SIGFPE:
+        code = execution_exception::system_failure;
+        message = "signal: SIGFPE (arithmetic exception)";
+        break;
+    case SIGBUS:
+    case SIGSEGV:
+        code = execution_exception::system_fatal_failure;
+        message = "signal: memory access violation";
+        break;
+    case SIGALRM:
+        code = execution_exception::timeout_failure;
+        message = "signal: SIGALRM (timeout while executing function)";
+        break;
+    default:
+        code = execution_exception::system_failure;
+        message = "signal: unrecognized signal";
+        break;
+    }
+
+    // The handler is destroyed while the exception leaves, so the previous
+    // actions are back before anybody catches it.
+    if (code != execution_exception::no_failure)
+        throw detail::unix_signal_exception(code, message);
+    return result;
 }
 
 void detect_memory_leak(long) {}
