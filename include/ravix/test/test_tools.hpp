@@ -1,5 +1,5 @@
-// The assertion tools: check_impl, the single entry point of every check,
-// with predicate_result and the value printers.
+// The assertion tools' core: check_impl, the single entry point of every
+// check, with predicate_result and the C string helpers.
 #ifndef RAVIX_TEST_TEST_TOOLS_HPP
 #define RAVIX_TEST_TEST_TOOLS_HPP
 
@@ -19,11 +19,13 @@ public:
 
     bool operator!() const { return !value; }
 
+    // Creates the stream on first use; what is written there is shown after
+    // the check's own text.
     basic_wrap_stringstream<char>& message();
     bool has_message() const { return static_cast<bool>(message_stream); }
 
     bool value;
-    std::shared_ptr<basic_wrap_stringstream<char> > message_stream;
+    std::shared_ptr<basic_wrap_stringstream<char>> message_stream;
 };
 
 namespace tt_detail {
@@ -48,6 +50,27 @@ enum check_type {
 void check_impl(predicate_result const& pr, basic_wrap_stringstream<char>& description,
                 unit_test::const_string file_name, unsigned line_num, tool_level tl, check_type ct,
                 unsigned arg_count, ...);
+
+// Null equals only null; otherwise the characters decide.
+predicate_result equal_impl(char const* left, char const* right);
+predicate_result equal_impl(wchar_t const* left, wchar_t const* right);
+
+// symbol_value is "= " followed by the symbol's expansion.
+bool is_defined_impl(unit_test::const_string symbol_name, unit_test::const_string symbol_value);
+
+// While a passing check would do nothing but add one to the running test
+// case's passed assertions, this points at that counter and the check macros
+// bump it instead of calling check_impl; null otherwise. The library keeps it
+// right as observers, the log threshold and the running test case change.
+extern unsigned long* s_fast_pass_counter;
+
+inline bool counted_as_fast_pass() {
+    unsigned long* const counter = s_fast_pass_counter;
+    if (!counter)
+        return false;
+    ++*counter;
+    return true;
+}
 
 } // namespace tt_detail
 } // namespace test_tools

@@ -5,6 +5,9 @@
 
 #include <ravix/test/basic_cstring.hpp>
 #include <ravix/test/callback.hpp>
+#include <ravix/test/check_helpers.hpp>
+#include <ravix/test/check_macros.hpp>
+#include <ravix/test/check_report.hpp>
 #include <ravix/test/execution_monitor.hpp>
 #include <ravix/test/fixed_mapping.hpp>
 #include <ravix/test/framework.hpp>
@@ -14,6 +17,7 @@
 #include <ravix/test/output/xml_log_formatter.hpp>
 #include <ravix/test/output/xml_report_formatter.hpp>
 #include <ravix/test/output_test_stream.hpp>
+#include <ravix/test/print_log_value.hpp>
 #include <ravix/test/progress_monitor.hpp>
 #include <ravix/test/results_collector.hpp>
 #include <ravix/test/results_reporter.hpp>
@@ -25,6 +29,7 @@
 #include <ravix/test/unit_test_monitor.hpp>
 #include <ravix/test/unit_test_parameters.hpp>
 #include <ravix/test/unit_test_suite.hpp>
+#include <ravix/test/wrap_stringstream.hpp>
 #include <ravix/test/xml_printer.hpp>
 
 #endif

@@ -8,8 +8,7 @@
 
 namespace ravix {
 
-template <typename CharT>
-class basic_wrap_stringstream {
+template <typename CharT> class basic_wrap_stringstream {
 public:
     typedef std::basic_ostringstream<CharT> wrapped_stream;
 
@@ -19,9 +18,30 @@ public:
         return m_str;
     }
 
-    template <typename T>
-    basic_wrap_stringstream& operator<<(T const& t) {
+    // Empties the stream and puts back the formatting of a new one, keeping
+    // the buffers, so that a stream can be used again without allocating.
+    void reset() {
+        m_stream.str(std::basic_string<CharT>());
+        m_stream.clear();
+        m_stream.flags(std::ios_base::skipws | std::ios_base::dec);
+        m_stream.precision(6);
+        m_stream.width(0);
+        m_stream.fill(m_stream.widen(' '));
+        m_str.clear();
+    }
+
+    template <typename T> basic_wrap_stringstream& operator<<(T const& t) {
         m_stream << t;
+        return *this;
+    }
+    // Manipulators such as std::hex and std::endl.
+    basic_wrap_stringstream& operator<<(std::ios_base& (*manip)(std::ios_base&)) {
+        m_stream << manip;
+        return *this;
+    }
+    basic_wrap_stringstream&
+    operator<<(std::basic_ostream<CharT>& (*manip)(std::basic_ostream<CharT>&)) {
+        m_stream << manip;
         return *this;
     }
 

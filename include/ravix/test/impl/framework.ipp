@@ -3,6 +3,7 @@
 #include <ravix/test/framework.hpp>
 
 #include <ravix/test/execution_monitor.hpp>
+#include <ravix/test/impl/fast_pass.hpp>
 #include <ravix/test/impl/framework_internal.hpp>
 #include <ravix/test/progress_monitor.hpp>
 #include <ravix/test/results_collector.hpp>
@@ -102,6 +103,7 @@ void framework_impl::visit(test_case const& tc) {
     std::clock_t const start = std::clock();
     unsigned long const saved_case_id = current_case_id;
     current_case_id = tc.id;
+    test_tools::tt_detail::fast_pass::disarm();
 
     int const result = unit_test_monitor.execute_and_translate(tc);
 
@@ -116,6 +118,7 @@ void framework_impl::visit(test_case const& tc) {
     notify([&](test_observer& to) { to.test_unit_finish(tc, elapsed); });
 
     current_case_id = saved_case_id;
+    test_tools::tt_detail::fast_pass::disarm();
 
     if (fatal)
         throw test_aborted();
@@ -201,9 +204,15 @@ test_case const& current_test_case() {
     return get<test_case>(impl.current_case_id);
 }
 
-void register_observer(test_observer& to) { s_frk_impl().observers.push_back(&to); }
+void register_observer(test_observer& to) {
+    s_frk_impl().observers.push_back(&to);
+    test_tools::tt_detail::fast_pass::observers_changed(s_frk_impl().observers);
+}
 
-void reset_observers() { s_frk_impl().observers.clear(); }
+void reset_observers() {
+    s_frk_impl().observers.clear();
+    test_tools::tt_detail::fast_pass::observers_changed(s_frk_impl().observers);
+}
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <ravix/test/results_collector.hpp>
 
 #include <ravix/test/framework.hpp>
+#include <ravix/test/impl/fast_pass.hpp>
 #include <ravix/test/test_tools.hpp>
 #include <ravix/test/unit_test_suite.hpp>
 #include <ravix/test/wrap_stringstream.hpp>
@@ -81,8 +82,11 @@ struct results_collector_impl {
         std::deque<test_results>* table = table_of(id, index);
         if (!table)
             return others[id];
-        if (index >= table->size())
+        if (index >= table->size()) {
+            // Whatever the storage, a counter handed out may move now.
+            test_tools::tt_detail::fast_pass::disarm();
             table->resize(index + 1);
+        }
         return (*table)[index];
     }
 
@@ -98,6 +102,7 @@ struct results_collector_impl {
     }
 
     void clear() {
+        test_tools::tt_detail::fast_pass::disarm();
         cases.clear();
         suites.clear();
         others.clear();
@@ -151,6 +156,12 @@ void check_failure_allowance(test_results const& r) {
 }
 
 } // namespace
+
+namespace ut_detail {
+unsigned long* passed_assertions_counter(unsigned long unit_id) {
+    return &s_rc_impl().record(unit_id).assertions_passed;
+}
+} // namespace ut_detail
 
 void results_collector_t::test_start(unsigned long) { s_rc_impl().clear(); }
 

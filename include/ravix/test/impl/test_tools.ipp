@@ -1,32 +1,214 @@
-// Stand-in check_impl: counts the outcome, writes no log entry. Replaced by
-// the assertion tools.
+// check_impl, the single entry point of every check: it counts the outcome,
+// writes the entry in the standard wording, and ends the test case after a
+// failed fatal check. Also predicate_result and the C string helpers.
 #include <ravix/test/test_tools.hpp>
 
 #include <ravix/test/execution_monitor.hpp>
 #include <ravix/test/framework.hpp>
+#include <ravix/test/impl/fast_pass.hpp>
+#include <ravix/test/unit_test_log.hpp>
 #include <ravix/test/wrap_stringstream.hpp>
+
+#include <cstdarg>
+#include <cstring>
+#include <cwchar>
 
 namespace ravix {
 namespace test_tools {
 
 basic_wrap_stringstream<char>& predicate_result::message() {
     if (!message_stream)
-        message_stream = std::make_shared<basic_wrap_stringstream<char> >();
+        message_stream = std::make_shared<basic_wrap_stringstream<char>>();
     return *message_stream;
 }
 
 namespace tt_detail {
 
-void check_impl(predicate_result const& pr, basic_wrap_stringstream<char>&, unit_test::const_string,
-                unsigned, tool_level tl, check_type, unsigned, ...) {
-    if (pr.value || tl == tool_passed)
-        unit_test::framework::assertion_result(true);
-    else if (tl != tool_warning)
-        unit_test::framework::assertion_result(false);
-    if (!pr.value && tl == tool_fatal) {
-        unit_test::framework::test_unit_aborted();
+namespace {
+
+using unit_test::const_string;
+using unit_test::unit_test_log;
+
+struct tool_wording {
+    unit_test::log_level level;
+    char const* prefix;
+    char const* suffix;
+};
+
+// By tool_level.
+tool_wording const s_tool_wordings[] = {
+    {unit_test::log_warning, "condition ", " is not satisfied"},
+    {unit_test::log_error, "check ", " failed"},
+    {unit_test::log_fatal_error, "critical test ", " failed"},
+    {unit_test::log_success, "check ", " passed"},
+};
+
+// Writes the n texts of every second variable argument, starting at the
+// first (the expressions) or the second (the values).
+void write_every_second(va_list args, unsigned n, bool values) {
+    for (unsigned i = 0; i < n; ++i) {
+        char const* const expression = va_arg(args, char const*);
+        char const* const value = va_arg(args, char const*);
+        if (i > 0)
+            unit_test_log << const_string(", ");
+        unit_test_log << const_string(values ? value : expression);
+    }
+}
+
+// The pieces of the entry's text after the log::begin, location and level.
+void write_layout(check_type ct, bool passed, tool_wording const& w, std::string const& d,
+                  unsigned arg_count, va_list args) {
+    unit_test::unit_test_log_t& out = unit_test_log;
+    char const* const end_of_verdict = passed ? " doesn't exceed " : " exceeds ";
+    switch (ct) {
+    case check_predicate:
+        out << const_string(w.prefix) << const_string(d) << const_string(w.suffix);
+        break;
+    case check_with_message:
+        if (passed)
+            out << const_string(w.prefix) << const_string("'") << const_string(d)
+                << const_string("'") << const_string(w.suffix);
+        else
+            out << const_string(d);
+        break;
+    case check_equal: {
+        char const* const left = va_arg(args, char const*);
+        char const* const left_value = va_arg(args, char const*);
+        char const* const right = va_arg(args, char const*);
+        char const* const right_value = va_arg(args, char const*);
+        out << const_string(w.prefix) << const_string(left) << const_string(" == ")
+            << const_string(right) << const_string(w.suffix);
+        if (!passed)
+            out << const_string(" [") << const_string(left_value) << const_string(" != ")
+                << const_string(right_value) << const_string("]");
+        break;
+    }
+    case check_close: {
+        char const* const left = va_arg(args, char const*);
+        char const* const left_value = va_arg(args, char const*);
+        char const* const right = va_arg(args, char const*);
+        char const* const right_value = va_arg(args, char const*);
+        va_arg(args, char const*);
+        char const* const tolerance = va_arg(args, char const*);
+        out << const_string("difference between ") << const_string(left) << const_string("{")
+            << const_string(left_value) << const_string("}") << const_string(" and ")
+            << const_string(right) << const_string("{") << const_string(right_value)
+            << const_string("}") << const_string(end_of_verdict) << const_string(tolerance)
+            << const_string("%");
+        break;
+    }
+    case check_small: {
+        char const* const expression = va_arg(args, char const*);
+        char const* const value = va_arg(args, char const*);
+        va_arg(args, char const*);
+        char const* const tolerance = va_arg(args, char const*);
+        out << const_string("absolute value of ") << const_string(expression) << const_string("{")
+            << const_string(value) << const_string("}") << const_string(end_of_verdict)
+            << const_string(tolerance);
+        break;
+    }
+    case check_bitwise_equal: {
+        char const* const left = va_arg(args, char const*);
+        char const* const right = va_arg(args, char const*);
+        out << const_string(w.prefix) << const_string(left) << const_string(" =.= ")
+            << const_string(right) << const_string(w.suffix);
+        break;
+    }
+    case plain_message:
+        out << const_string(d);
+        break;
+    case check_predicate_with_args: {
+        out << const_string(w.prefix) << const_string(d) << const_string("( ");
+        va_list again;
+        va_copy(again, args);
+        write_every_second(again, arg_count, false);
+        va_end(again);
+        out << const_string(" )") << const_string(w.suffix);
+        if (!passed) {
+            out << const_string(" for ( ");
+            write_every_second(args, arg_count, true);
+            out << const_string(" )");
+        }
+        break;
+    }
+    case check_equal_collections: {
+        char const* const left_begin = va_arg(args, char const*);
+        char const* const left_end = va_arg(args, char const*);
+        char const* const right_begin = va_arg(args, char const*);
+        char const* const right_end = va_arg(args, char const*);
+        out << const_string(w.prefix) << const_string("{ ") << const_string(left_begin)
+            << const_string(", ") << const_string(left_end) << const_string(" } == { ")
+            << const_string(right_begin) << const_string(", ") << const_string(right_end)
+            << const_string(" }") << const_string(w.suffix);
+        break;
+    }
+    case set_checkpoint:
+        break;
+    }
+}
+
+} // namespace
+
+void check_impl(predicate_result const& pr, basic_wrap_stringstream<char>& description,
+                unit_test::const_string file_name, unsigned line_num, tool_level tl, check_type ct,
+                unsigned arg_count, ...) {
+    using namespace unit_test;
+
+    if (pr.value) {
+        tl = tool_passed;
+        framework::assertion_result(true);
+    } else if (tl == tool_passed) {
+        framework::assertion_result(true);
+    } else if (tl != tool_warning) {
+        framework::assertion_result(false);
+    }
+
+    if (static_cast<unsigned>(tl) > tool_passed)
+        return;
+    tool_wording const& wording = s_tool_wordings[tl];
+    bool const passed = tl == tool_passed;
+
+    if (static_cast<unsigned>(ct) <= check_equal_collections) {
+        if (ct == set_checkpoint) {
+            unit_test_log << log::file(file_name) << log::line(line_num)
+                          << log::checkpoint(description.str());
+        } else {
+            unit_test_log << log::begin() << log::file(file_name) << log::line(line_num)
+                          << (ct == plain_message ? log_message : wording.level);
+            va_list args;
+            va_start(args, arg_count);
+            write_layout(ct, passed, wording, description.str(), arg_count, args);
+            va_end(args);
+            if (ct != plain_message && pr.has_message())
+                unit_test_log << const_string(". ") << const_string(pr.message_stream->str());
+            unit_test_log << log::end();
+            if (passed)
+                fast_pass::passing_check_done();
+        }
+    }
+
+    if (tl == tool_fatal) {
+        framework::test_unit_aborted();
         throw execution_aborted();
     }
+}
+
+predicate_result equal_impl(char const* left, char const* right) {
+    if (left && right)
+        return std::strcmp(left, right) == 0;
+    return !left && !right;
+}
+
+predicate_result equal_impl(wchar_t const* left, wchar_t const* right) {
+    if (left && right)
+        return std::wcscmp(left, right) == 0;
+    return !left && !right;
+}
+
+bool is_defined_impl(unit_test::const_string symbol_name, unit_test::const_string symbol_value) {
+    std::size_t const skipped = symbol_value.size() < 2 ? symbol_value.size() : 2;
+    unit_test::const_string const expansion(symbol_value.begin() + skipped, symbol_value.end());
+    return expansion != symbol_name;
 }
 
 } // namespace tt_detail

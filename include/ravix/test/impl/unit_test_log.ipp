@@ -3,6 +3,7 @@
 #include <ravix/test/unit_test_log.hpp>
 
 #include <ravix/test/execution_monitor.hpp>
+#include <ravix/test/impl/fast_pass.hpp>
 #include <ravix/test/output/compiler_log_formatter.hpp>
 #include <ravix/test/output/xml_log_formatter.hpp>
 #include <ravix/test/unit_test_parameters.hpp>
@@ -209,6 +210,8 @@ void unit_test_log_t::set_threshold_level(log_level lev) {
     if (impl.entry_in_progress || lev == log_invalid)
         return;
     impl.threshold_level = lev;
+    // Passing checks may skip the log only while it would drop them.
+    test_tools::tt_detail::fast_pass::log_threshold_changed(lev);
 }
 
 void unit_test_log_t::set_format(output_format of) {
@@ -284,6 +287,8 @@ unit_test_log_t& unit_test_log_t::operator<<(const_string value) {
         return *this;
     if (!impl.entry_in_progress) {
         impl.entry_in_progress = true;
+        // The next passing check must close this entry, as check_impl does.
+        test_tools::tt_detail::fast_pass::disarm();
         unit_test_log_formatter::log_entry_types type;
         if (entry_type_of(impl.entry_data.level, type)) {
             impl.formatter->log_entry_start(*impl.stream, impl.entry_data, type);

@@ -1,0 +1,2 @@
+// Compiled unit of print_log_value.
+#include <ravix/test/impl/print_log_value.ipp>

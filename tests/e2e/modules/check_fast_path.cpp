@@ -1,0 +1,137 @@
+// Passing checks behave the same whether or not they bypass check_impl:
+// observers of the module's own see every one, counts are right, a
+// threshold lowered in the middle of a test case shows them, an entry left
+// open is closed, and a nested run does not leave a stale counter behind.
+// The scenario is named by the first argument.
+#include <ravix/test/unit_test.hpp>
+
+#include <cstring>
+#include <iostream>
+#include <stdexcept>
+
+using namespace ravix::unit_test;
+
+namespace {
+
+struct assertion_printer : test_observer {
+    void test_start(unsigned long) override {}
+    void test_finish() override {}
+    void test_aborted() override {}
+    void test_unit_start(test_unit const&) override {}
+    void test_unit_finish(test_unit const&, unsigned long) override {}
+    void test_unit_skipped(test_unit const&) override {}
+    void test_unit_aborted(test_unit const&) override {}
+    void assertion_result(bool passed) override {
+        std::cout << "assertion_result " << (passed ? "pass" : "fail") << "\n";
+    }
+    void exception_caught(ravix::execution_exception const&) override {}
+};
+assertion_printer s_printer;
+
+void three_passes_one_failure() {
+    for (int i = 0; i < 3; ++i)
+        RAVIX_CHECK_EQUAL(i, i);
+    RAVIX_CHECK_EQUAL(1, 2);
+}
+
+void thousand_passes() {
+    for (int i = 0; i < 1000; ++i)
+        RAVIX_CHECK_EQUAL(i, i);
+}
+
+// Every failure opens an entry, after which the next pass takes the long way.
+void passes_between_failures() {
+    for (int i = 0; i < 3; ++i) {
+        RAVIX_CHECK(i >= 0);
+        RAVIX_CHECK(i < 0);
+        RAVIX_CHECK(i >= 0);
+    }
+}
+
+void lowers_the_threshold() {
+    RAVIX_CHECK_EQUAL(1, 1);
+    RAVIX_CHECK_EQUAL(2, 2);
+    unit_test_log.set_threshold_level(log_success);
+    RAVIX_CHECK_EQUAL(3, 3);
+    RAVIX_CHECK_EQUAL(4, 4);
+    unit_test_log.set_threshold_level(log_error);
+    RAVIX_CHECK_EQUAL(5, 5);
+}
+
+void leaves_an_entry_open() {
+    RAVIX_CHECK(true);
+    RAVIX_CHECK(true);
+    unit_test_log << log::begin() << log::file(__FILE__) << log::line(__LINE__) << log_error
+                  << "an entry left open";
+    RAVIX_CHECK(true);
+    std::cout << "written after the next check" << std::endl;
+}
+
+unsigned long s_inner_id = invalid_unit_id;
+void inner_body() { RAVIX_CHECK(true); }
+
+// A fresh run from inside a test case erases every record, the running
+// test case's too.
+void runs_a_fresh_run_inside() {
+    RAVIX_CHECK(true);
+    RAVIX_CHECK(true);
+    framework::run(s_inner_id, false);
+    RAVIX_CHECK(true);
+    RAVIX_CHECK(true);
+}
+
+void add(test_suite* s, char const* name, void (*body)()) { s->add(new test_case(name, body)); }
+
+test_suite* observer() {
+    framework::register_observer(s_printer);
+    test_suite* s = RAVIX_TEST_SUITE("observer");
+    add(s, "three_passes_one_failure", &three_passes_one_failure);
+    return s;
+}
+
+test_suite* counts() {
+    test_suite* s = RAVIX_TEST_SUITE("counts");
+    add(s, "thousand_passes", &thousand_passes);
+    add(s, "passes_between_failures", &passes_between_failures);
+    return s;
+}
+
+test_suite* threshold() {
+    test_suite* s = RAVIX_TEST_SUITE("threshold");
+    add(s, "lowers_the_threshold", &lowers_the_threshold);
+    return s;
+}
+
+test_suite* open_entry() {
+    test_suite* s = RAVIX_TEST_SUITE("open_entry");
+    add(s, "leaves_an_entry_open", &leaves_an_entry_open);
+    return s;
+}
+
+test_suite* nested_run() {
+    test_suite* inner = RAVIX_TEST_SUITE("inner");
+    add(inner, "inner_body", &inner_body);
+    s_inner_id = inner->id;
+    test_suite* s = RAVIX_TEST_SUITE("nested_run");
+    add(s, "runs_a_fresh_run_inside", &runs_a_fresh_run_inside);
+    return s;
+}
+
+struct scenario {
+    char const* name;
+    test_suite* (*build)();
+};
+
+scenario const s_scenarios[] = {
+    {"observer", &observer},     {"counts", &counts},         {"threshold", &threshold},
+    {"open_entry", &open_entry}, {"nested_run", &nested_run},
+};
+
+} // namespace
+
+test_suite* init_unit_test_suite(int argc, char* argv[]) {
+    for (scenario const& s : s_scenarios)
+        if (argc > 1 && std::strcmp(argv[1], s.name) == 0)
+            return s.build();
+    throw std::logic_error("unknown scenario");
+}
