@@ -12,7 +12,7 @@ using namespace ravix::unit_test;
 namespace {
 
 void passes() {}
-void fails() { framework::assertion_result(false); }
+void fails() { RAVIX_CHECK(1 + 1 == 3); }
 // A memory access violation ends the whole run. The sanitizer for undefined
 // behaviour would catch the fault first; volatile keeps the store in place.
 __attribute__((no_sanitize("undefined"))) void crashes() {
