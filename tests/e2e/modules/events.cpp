@@ -2,6 +2,7 @@
 // output, for the tree named by its first argument. The log and the report
 // go to a null stream so that only the events show.
 #include <ravix/test/unit_test.hpp>
+#include "null_stream.hpp"
 
 #include <cstring>
 #include <iostream>
@@ -11,12 +12,6 @@
 using namespace ravix::unit_test;
 
 namespace {
-
-struct null_buffer : std::streambuf {
-    int overflow(int c) override { return c; }
-};
-null_buffer s_null_buffer;
-std::ostream s_null_stream(&s_null_buffer);
 
 std::string describe(test_unit const& tu) {
     return std::string(tu.type_name.begin(), tu.type_name.end()) + " " + tu.name;
@@ -235,8 +230,8 @@ scenario const s_scenarios[] = {
 } // namespace
 
 test_suite* init_unit_test_suite(int argc, char* argv[]) {
-    unit_test_log.set_stream(s_null_stream);
-    results_reporter::set_stream(s_null_stream);
+    unit_test_log.set_stream(e2e::null_stream());
+    results_reporter::set_stream(e2e::null_stream());
     framework::register_observer(s_printer);
     for (scenario const& s : s_scenarios)
         if (argc > 1 && std::strcmp(argv[1], s.name) == 0)

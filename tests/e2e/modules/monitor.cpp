@@ -4,6 +4,7 @@
 // survives a fault that ends the process; the log and the report go to a
 // null stream so that only these events show.
 #include <ravix/test/unit_test.hpp>
+#include "null_stream.hpp"
 
 #include <csignal>
 #include <cstdlib>
@@ -17,12 +18,6 @@
 using namespace ravix::unit_test;
 
 namespace {
-
-struct null_buffer : std::streambuf {
-    int overflow(int c) override { return c; }
-};
-null_buffer s_null_buffer;
-std::ostream s_null_stream(&s_null_buffer);
 
 struct failure_printer : test_observer {
     void test_start(unsigned long) override {}
@@ -195,8 +190,8 @@ scenario const s_scenarios[] = {
 } // namespace
 
 test_suite* init_unit_test_suite(int argc, char* argv[]) {
-    unit_test_log.set_stream(s_null_stream);
-    results_reporter::set_stream(s_null_stream);
+    unit_test_log.set_stream(e2e::null_stream());
+    results_reporter::set_stream(e2e::null_stream());
     framework::register_observer(s_printer);
     for (scenario const& s : s_scenarios)
         if (argc > 1 && std::strcmp(argv[1], s.name) == 0)

@@ -4,6 +4,7 @@
 // argument vector of its own. The log, the report and the progress bar go to
 // a null stream so that only the printout shows.
 #include <ravix/test/unit_test.hpp>
+#include "null_stream.hpp"
 
 #include <cstring>
 #include <iostream>
@@ -11,12 +12,6 @@
 using namespace ravix::unit_test;
 
 namespace {
-
-struct null_buffer : std::streambuf {
-    int overflow(int c) override { return c; }
-};
-null_buffer s_null_buffer;
-std::ostream s_null_stream(&s_null_buffer);
 
 char const* base_name(char const* path) {
     char const* slash = std::strrchr(path, '/');
@@ -82,9 +77,9 @@ void runs() {
 } // namespace
 
 test_suite* init_unit_test_suite(int argc, char* argv[]) {
-    unit_test_log.set_stream(s_null_stream);
-    results_reporter::set_stream(s_null_stream);
-    progress_monitor_t::instance().set_stream(s_null_stream);
+    unit_test_log.set_stream(e2e::null_stream());
+    results_reporter::set_stream(e2e::null_stream());
+    progress_monitor_t::instance().set_stream(e2e::null_stream());
 
     print_arguments(argc, argv);
     print_parameters();

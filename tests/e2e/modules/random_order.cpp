@@ -3,6 +3,7 @@
 // suite of several test cases and two inner suites. The log keeps writing to
 // standard output; the report goes to a null stream.
 #include <ravix/test/unit_test.hpp>
+#include "null_stream.hpp"
 
 #include <cstring>
 #include <iostream>
@@ -10,12 +11,6 @@
 using namespace ravix::unit_test;
 
 namespace {
-
-struct null_buffer : std::streambuf {
-    int overflow(int c) override { return c; }
-};
-null_buffer s_null_buffer;
-std::ostream s_null_stream(&s_null_buffer);
 
 void a() { std::cout << "a\n"; }
 void b() { std::cout << "b\n"; }
@@ -56,7 +51,7 @@ test_suite* single() {
 } // namespace
 
 test_suite* init_unit_test_suite(int argc, char* argv[]) {
-    results_reporter::set_stream(s_null_stream);
+    results_reporter::set_stream(e2e::null_stream());
     std::cout << "random_seed() = " << runtime_config::random_seed() << "\n";
     if (argc > 1 && std::strcmp(argv[1], "single") == 0)
         return single();

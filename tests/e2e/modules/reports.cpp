@@ -4,6 +4,7 @@
 // by its third ("plain" or "xml"). The log goes to a null stream, so
 // standard output stays empty and the report on standard error is all.
 #include <ravix/test/unit_test.hpp>
+#include "null_stream.hpp"
 
 #include <cstring>
 #include <ostream>
@@ -13,12 +14,6 @@
 using namespace ravix::unit_test;
 
 namespace {
-
-struct null_buffer : std::streambuf {
-    int overflow(int c) override { return c; }
-};
-null_buffer s_null_buffer;
-std::ostream s_null_stream(&s_null_buffer);
 
 void pass() { framework::assertion_result(true); }
 void fail() { framework::assertion_result(false); }
@@ -219,7 +214,7 @@ void apply_report_settings(int argc, char* argv[]) {
 } // namespace
 
 test_suite* init_unit_test_suite(int argc, char* argv[]) {
-    unit_test_log.set_stream(s_null_stream);
+    unit_test_log.set_stream(e2e::null_stream());
     apply_report_settings(argc, argv);
     for (scenario const& s : s_scenarios)
         if (argc > 1 && std::strcmp(argv[1], s.name) == 0)

@@ -1,6 +1,7 @@
 // Reads the parameters once for every word of the level and format tables,
 // each given on a command line of its own, and prints what each word gives.
 #include <ravix/test/unit_test.hpp>
+#include "null_stream.hpp"
 
 #include <iostream>
 #include <string>
@@ -8,12 +9,6 @@
 using namespace ravix::unit_test;
 
 namespace {
-
-struct null_buffer : std::streambuf {
-    int overflow(int c) override { return c; }
-};
-null_buffer s_null_buffer;
-std::ostream s_null_stream(&s_null_buffer);
 
 void read_alone(std::string argument) {
     char program[] = "prog";
@@ -53,8 +48,8 @@ void nothing() {}
 } // namespace
 
 test_suite* init_unit_test_suite(int, char*[]) {
-    unit_test_log.set_stream(s_null_stream);
-    results_reporter::set_stream(s_null_stream);
+    unit_test_log.set_stream(e2e::null_stream());
+    results_reporter::set_stream(e2e::null_stream());
 
     char const* const log_levels[] = {
         "all",           "success",      "test_suite",  "message",   "warning", "error",
