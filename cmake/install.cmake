@@ -1,5 +1,6 @@
-# Installs the headers, the library, a CMake package (Ravix::test) and a
-# pkg-config file (ravix-test).
+# Installs the headers, the library, a CMake package (Ravix::test, with
+# ravix_discover_tests and ravix_add_test_module) and a pkg-config file
+# (ravix-test).
 include(CMakePackageConfigHelpers)
 
 install(DIRECTORY include/ravix DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
@@ -18,6 +19,8 @@ write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/RavixTestConfigVers
 install(FILES
   ${CMAKE_CURRENT_BINARY_DIR}/RavixTestConfig.cmake
   ${CMAKE_CURRENT_BINARY_DIR}/RavixTestConfigVersion.cmake
+  cmake/RavixTestDiscovery.cmake
+  cmake/RavixTestAddTests.cmake
   DESTINATION ${RAVIX_CMAKE_DIR})
 
 configure_file(cmake/ravix-test.pc.in ${CMAKE_CURRENT_BINARY_DIR}/ravix-test.pc @ONLY)

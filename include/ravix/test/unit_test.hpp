@@ -1,8 +1,10 @@
 // The umbrella header of a test module: the whole public interface of
-// Ravix.Test.
+// Ravix.Test. Defining RAVIX_TEST_MODULE before including it makes this file
+// the one that supplies init_unit_test_suite from the auto-registered units.
 #ifndef RAVIX_TEST_UNIT_TEST_HPP
 #define RAVIX_TEST_UNIT_TEST_HPP
 
+#include <ravix/test/auto_unit_test.hpp>
 #include <ravix/test/basic_cstring.hpp>
 #include <ravix/test/callback.hpp>
 #include <ravix/test/check_helpers.hpp>
@@ -23,6 +25,7 @@
 #include <ravix/test/results_reporter.hpp>
 #include <ravix/test/singleton.hpp>
 #include <ravix/test/test_observer.hpp>
+#include <ravix/test/test_selection.hpp>
 #include <ravix/test/test_tools.hpp>
 #include <ravix/test/unit_test_log.hpp>
 #include <ravix/test/unit_test_log_formatter.hpp>
@@ -32,4 +35,15 @@
 #include <ravix/test/wrap_stringstream.hpp>
 #include <ravix/test/xml_printer.hpp>
 
+#endif
+
+// Outside the include guard: whichever inclusion first sees the module name
+// defines the function, once.
+#if defined(RAVIX_TEST_MODULE) && !defined(RAVIX_TEST_MODULE_INIT_DEFINED)
+#define RAVIX_TEST_MODULE_INIT_DEFINED
+ravix::unit_test::test_suite* init_unit_test_suite(int, char*[]) {
+    return ::ravix::unit_test::make_auto_test_tree(
+        ::ravix::unit_test::ut_detail::module_name(RAVIX_AUTO_DETAIL_STRINGIZE(RAVIX_TEST_MODULE)),
+        ::ravix::unit_test::runtime_config::test_to_run());
+}
 #endif

@@ -38,6 +38,8 @@ output_format report_format();
 output_format log_format();
 long detect_memory_leak();
 unsigned random_seed();
+// Asks main to print the path of every test case and run nothing.
+bool list_content();
 
 } // namespace runtime_config
 } // namespace unit_test

@@ -34,6 +34,7 @@ output_format s_report_format;
 output_format s_log_format;
 long s_detect_mem_leaks;
 unsigned s_random_seed;
+bool s_list_content;
 
 // The environment variable names; each parameter is known by this name
 // inside the reader.
@@ -51,6 +52,7 @@ char const report_format[] = "RAVIX_TEST_REPORT_FORMAT";
 char const log_format[] = "RAVIX_TEST_LOG_FORMAT";
 char const output_format[] = "RAVIX_TEST_OUTPUT_FORMAT";
 char const detect_memory_leak[] = "RAVIX_TEST_DETECT_MEMORY_LEAK";
+char const list_content[] = "RAVIX_TEST_LIST_CONTENT";
 } // namespace env
 
 typedef fixed_mapping<const_string, const_string> parameter_name_table;
@@ -72,6 +74,7 @@ parameter_name_table const& s_parameter_names_impl() {
             {env::output_format, "--output_format"},
             {env::detect_memory_leak, "--detect_memory_leak"},
             {env::random, "--random"},
+            {env::list_content, "--list_content"},
         },
         const_string());
     return the_table;
@@ -213,6 +216,8 @@ void init(int* argc, char** argv) {
 
     const_string const leaks = retrieve_framework_parameter(env::detect_memory_leak, argc, argv);
     s_detect_mem_leaks = leaks.is_empty() ? 1 : ut_detail::interpret_long(leaks);
+
+    s_list_content = is_word(retrieve_framework_parameter(env::list_content, argc, argv), "yes");
 }
 
 unit_test::log_level log_level() { return s_log_level; }
@@ -227,6 +232,7 @@ output_format report_format() { return s_report_format; }
 output_format log_format() { return s_log_format; }
 long detect_memory_leak() { return s_detect_mem_leaks; }
 unsigned random_seed() { return s_random_seed; }
+bool list_content() { return s_list_content; }
 
 } // namespace runtime_config
 } // namespace unit_test

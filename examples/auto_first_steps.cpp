@@ -1,0 +1,47 @@
+// Auto-registered tests, part one: this file names the module, so it gets
+// the module's init_unit_test_suite; the parsing suite goes on in
+// auto_first_steps_more.cpp.
+#define RAVIX_TEST_MODULE first_steps
+#include <ravix/test/unit_test.hpp>
+
+#include <string>
+#include <vector>
+
+using namespace ravix::unit_test;
+
+RAVIX_AUTO_TEST_CASE(adds_numbers) {
+    RAVIX_CHECK_EQUAL(2 + 3, 5);
+}
+
+RAVIX_AUTO_TEST_SUITE(parsing)
+
+RAVIX_AUTO_TEST_CASE(parses_numbers) {
+    RAVIX_CHECK_EQUAL(std::stoi("42"), 42);
+    RAVIX_CHECK_THROW(std::stoi("forty-two"), std::invalid_argument);
+}
+
+// Runs only when parses_numbers passed; gets two seconds.
+RAVIX_AUTO_TEST_CASE(parses_many, depends_on("parsing/parses_numbers"), timeout(2)) {
+    for (char const* text : {"1", "22", "333"})
+        RAVIX_CHECK(std::stoi(text) > 0);
+}
+
+RAVIX_AUTO_TEST_SUITE_END()
+
+// A fresh fixture for every test case that uses it.
+struct numbers {
+    numbers() : values{3, 1, 2} {}
+    std::vector<int> values;
+};
+
+RAVIX_FIXTURE_TEST_CASE(sums_fixture, numbers) {
+    int sum = 0;
+    for (int v : values)
+        sum += v;
+    RAVIX_CHECK_EQUAL(sum, 6);
+}
+
+// A known fault, kept visible without failing the run.
+RAVIX_AUTO_TEST_CASE(known_fault, expected_failures(1)) {
+    RAVIX_CHECK_EQUAL(0.1 + 0.2, 0.3);
+}

@@ -1,0 +1,13 @@
+// Auto-registered tests, part two: the parsing suite reopened in another
+// file of the same module.
+#include <ravix/test/unit_test.hpp>
+
+#include <string>
+
+RAVIX_AUTO_TEST_SUITE(parsing)
+
+RAVIX_AUTO_TEST_CASE(parses_negative_numbers) {
+    RAVIX_CHECK_EQUAL(std::stoi("-7"), -7);
+}
+
+RAVIX_AUTO_TEST_SUITE_END()

@@ -1,0 +1,137 @@
+// Auto-registered test cases and suites: the RAVIX_AUTO_... macros, their
+// decorators, and the functions that build a test tree from what registered.
+#ifndef RAVIX_TEST_AUTO_UNIT_TEST_HPP
+#define RAVIX_TEST_AUTO_UNIT_TEST_HPP
+
+#include <ravix/test/basic_cstring.hpp>
+
+#include <initializer_list>
+
+namespace ravix {
+namespace unit_test {
+
+class test_suite;
+
+// Something an auto-registered unit is given besides its body: a time limit,
+// expected failures or a dependency. Made by the functions below.
+class test_unit_decorator {
+public:
+    enum kind_t { no_kind, timeout_kind, expected_failures_kind, depends_on_kind };
+
+    test_unit_decorator() : kind(no_kind), value(0), path(nullptr) {}
+    test_unit_decorator(kind_t k, unsigned long v, char const* p) : kind(k), value(v), path(p) {}
+
+    kind_t kind;
+    unsigned long value;
+    char const* path;
+};
+
+// Seconds the test case may run; on a suite, the limit of every test case in
+// it that sets none of its own.
+inline test_unit_decorator timeout(unsigned seconds) {
+    return test_unit_decorator(test_unit_decorator::timeout_kind, seconds, nullptr);
+}
+// Failed assertions that still count as success.
+inline test_unit_decorator expected_failures(unsigned long count) {
+    return test_unit_decorator(test_unit_decorator::expected_failures_kind, count, nullptr);
+}
+// The unit at this path ("suite/sub/case", from the top of the module) must
+// have passed before this one runs.
+inline test_unit_decorator depends_on(char const* path) {
+    return test_unit_decorator(test_unit_decorator::depends_on_kind, 0, path);
+}
+
+// Builds a master suite of the given name from every auto-registered unit
+// that the filter (the --run_test syntax; empty selects everything) selects;
+// units left out are never constructed. Throws std::logic_error when a
+// non-empty filter selects no test case.
+test_suite* make_auto_test_tree(const_string master_name, const_string filter);
+
+// Adds every auto-registered unit to a suite built by hand, after its own
+// children; select_tests can then filter the whole tree.
+void add_auto_test_units(test_suite& target);
+
+namespace ut_detail {
+
+// Ends the brace-enclosed decorator list the macros build, so that it is
+// never empty.
+inline test_unit_decorator end_of_decorators() { return test_unit_decorator(); }
+
+typedef void (*auto_test_body)();
+
+// Each registers at static initialisation, into a registry built on first
+// use, so the order in which files initialise does not matter; within a
+// file, units keep their order of declaration.
+class auto_test_case_registrar {
+public:
+    auto_test_case_registrar(char const* name, auto_test_body body,
+                             std::initializer_list<test_unit_decorator> decorators);
+};
+
+// Opens a suite inside the suite that is open at this point of the file.
+class auto_test_suite_registrar {
+public:
+    auto_test_suite_registrar(char const* name,
+                              std::initializer_list<test_unit_decorator> decorators);
+};
+
+class auto_test_suite_end {
+public:
+    auto_test_suite_end();
+};
+
+// The module name as written in RAVIX_TEST_MODULE, with surrounding quotes
+// removed when it was given as a string literal.
+const_string module_name(char const* stringized);
+
+} // namespace ut_detail
+} // namespace unit_test
+} // namespace ravix
+
+#define RAVIX_AUTO_DETAIL_STRINGIZE_(x) #x
+#define RAVIX_AUTO_DETAIL_STRINGIZE(x) RAVIX_AUTO_DETAIL_STRINGIZE_(x)
+#define RAVIX_AUTO_DETAIL_CAT_(a, b) a##b
+#define RAVIX_AUTO_DETAIL_CAT(a, b) RAVIX_AUTO_DETAIL_CAT_(a, b)
+#define RAVIX_AUTO_DETAIL_END ::ravix::unit_test::ut_detail::end_of_decorators()
+
+// RAVIX_AUTO_TEST_CASE(name [, decorators...]) { body }
+#define RAVIX_AUTO_TEST_CASE(...) RAVIX_AUTO_DETAIL_CASE(__VA_ARGS__, RAVIX_AUTO_DETAIL_END)
+#define RAVIX_AUTO_DETAIL_CASE(name, ...)                                                          \
+    static void name();                                                                            \
+    static ::ravix::unit_test::ut_detail::auto_test_case_registrar const name##_ravix_registrar(    \
+        #name, &name, {__VA_ARGS__});                                                              \
+    static void name()
+
+// RAVIX_FIXTURE_TEST_CASE(name, F [, decorators...]) { body, a member of a fresh F }
+// F is built and destroyed inside the monitored call, so a throwing
+// constructor or destructor is a described failure of this test case.
+#define RAVIX_FIXTURE_TEST_CASE(...)                                                               \
+    RAVIX_AUTO_DETAIL_FIXTURE_CASE(__VA_ARGS__, RAVIX_AUTO_DETAIL_END)
+#define RAVIX_AUTO_DETAIL_FIXTURE_CASE(name, F, ...)                                               \
+    namespace {                                                                                    \
+    struct name : public F {                                                                       \
+        void test_method();                                                                        \
+    };                                                                                             \
+    }                                                                                              \
+    static void name##_ravix_invoker() {                                                           \
+        name fixture;                                                                              \
+        fixture.test_method();                                                                     \
+    }                                                                                              \
+    static ::ravix::unit_test::ut_detail::auto_test_case_registrar const name##_ravix_registrar(    \
+        #name, &name##_ravix_invoker, {__VA_ARGS__});                                              \
+    void name::test_method()
+
+// RAVIX_AUTO_TEST_SUITE(name [, decorators...]) ... RAVIX_AUTO_TEST_SUITE_END()
+// A suite is also a C++ namespace; reopening it (here or in another file)
+// adds to the same suite.
+#define RAVIX_AUTO_TEST_SUITE(...) RAVIX_AUTO_DETAIL_SUITE(__VA_ARGS__, RAVIX_AUTO_DETAIL_END)
+#define RAVIX_AUTO_DETAIL_SUITE(name, ...)                                                         \
+    namespace name {                                                                               \
+    static ::ravix::unit_test::ut_detail::auto_test_suite_registrar const RAVIX_AUTO_DETAIL_CAT(    \
+        ravix_auto_suite_, __LINE__)(#name, {__VA_ARGS__});
+#define RAVIX_AUTO_TEST_SUITE_END()                                                                \
+    static ::ravix::unit_test::ut_detail::auto_test_suite_end const RAVIX_AUTO_DETAIL_CAT(         \
+        ravix_auto_suite_end_, __LINE__);                                                          \
+    }
+
+#endif

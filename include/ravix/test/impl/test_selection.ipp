@@ -1,0 +1,260 @@
+// Test selection: the --run_test filter, matched against the paths of test
+// units, with the dependencies of what it selects brought along.
+#include <ravix/test/test_selection.hpp>
+
+#include <ravix/test/framework.hpp>
+#include <ravix/test/impl/test_selection_internal.hpp>
+#include <ravix/test/unit_test_suite.hpp>
+
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace ravix {
+namespace unit_test {
+namespace ut_detail {
+
+namespace {
+
+// One name of a path: its characters, each either plain or a wildcard.
+struct name_pattern {
+    std::string text;
+    std::vector<bool> wildcard;
+
+    bool matches(const_string name) const { return match_from(0, name.begin(), name.end()); }
+
+    bool match_from(std::size_t p, char const* it, char const* end) const {
+        for (; p < text.size(); ++p) {
+            if (wildcard[p]) {
+                for (char const* rest = it;; ++rest) {
+                    if (match_from(p + 1, rest, end))
+                        return true;
+                    if (rest == end)
+                        return false;
+                }
+            }
+            if (it == end || *it != text[p])
+                return false;
+            ++it;
+        }
+        return it == end;
+    }
+};
+
+struct path_pattern {
+    bool exclude = false;
+    std::vector<name_pattern> names;
+};
+
+std::vector<path_pattern> parse_filter(const_string filter) {
+    std::vector<path_pattern> patterns;
+    path_pattern current;
+    name_pattern name;
+    bool at_start = true;
+
+    auto end_name = [&] {
+        if (!name.text.empty())
+            current.names.push_back(name);
+        name = name_pattern();
+    };
+    auto end_alternative = [&] {
+        end_name();
+        if (!current.names.empty())
+            patterns.push_back(current);
+        current = path_pattern();
+        at_start = true;
+    };
+
+    for (char const* it = filter.begin(); it != filter.end(); ++it) {
+        char c = *it;
+        bool plain = false;
+        if (c == '\\' && it + 1 != filter.end()) {
+            c = *++it;
+            plain = true;
+        }
+        if (!plain && c == ',') {
+            end_alternative();
+            continue;
+        }
+        if (!plain && c == '!' && at_start) {
+            current.exclude = true;
+            at_start = false;
+            continue;
+        }
+        at_start = false;
+        if (!plain && c == '/') {
+            end_name();
+            continue;
+        }
+        name.text += c;
+        name.wildcard.push_back(!plain && c == '*');
+    }
+    end_alternative();
+    return patterns;
+}
+
+// Calls mark for every node below the master whose path the pattern names.
+template <typename Mark>
+void for_each_match(std::vector<selection_node> const& nodes, path_pattern const& pattern,
+                    Mark mark) {
+    std::vector<std::size_t> level(1, 0);
+    for (std::size_t depth = 0; depth < pattern.names.size() && !level.empty(); ++depth) {
+        std::vector<std::size_t> next;
+        for (std::size_t parent : level)
+            for (std::size_t child : nodes[parent].children)
+                if (pattern.names[depth].matches(nodes[child].name))
+                    next.push_back(child);
+        level.swap(next);
+    }
+    for (std::size_t node : level)
+        mark(node);
+}
+
+template <typename Visit>
+void for_each_in_subtree(std::vector<selection_node> const& nodes, std::size_t root, Visit visit) {
+    std::vector<std::size_t> pending(1, root);
+    while (!pending.empty()) {
+        std::size_t const node = pending.back();
+        pending.pop_back();
+        visit(node);
+        pending.insert(pending.end(), nodes[node].children.begin(), nodes[node].children.end());
+    }
+}
+
+} // namespace
+
+std::vector<bool> select_nodes(std::vector<selection_node> const& nodes, const_string filter) {
+    std::vector<path_pattern> const patterns = parse_filter(filter);
+    std::vector<bool> marked(nodes.size(), true);
+    if (patterns.empty())
+        return marked;
+
+    bool has_inclusion = false;
+    for (path_pattern const& p : patterns)
+        has_inclusion = has_inclusion || !p.exclude;
+    if (has_inclusion)
+        marked.assign(nodes.size(), false);
+
+    for (path_pattern const& p : patterns) {
+        for_each_match(nodes, p, [&](std::size_t match) {
+            for_each_in_subtree(nodes, match, [&](std::size_t n) { marked[n] = !p.exclude; });
+        });
+    }
+
+    // A unit runs only when its dependencies and those of its enclosing
+    // suites passed: whatever they name comes along, exclusions or not.
+    std::vector<std::size_t> pending;
+    for (std::size_t n = 0; n < nodes.size(); ++n)
+        if (marked[n])
+            pending.push_back(n);
+    std::vector<bool> dependencies_taken(nodes.size(), false);
+    while (!pending.empty()) {
+        std::size_t const node = pending.back();
+        pending.pop_back();
+        for (std::size_t up = node; up != no_selection_node && !dependencies_taken[up];
+             up = nodes[up].parent) {
+            dependencies_taken[up] = true;
+            for (std::size_t dependency : nodes[up].dependencies)
+                for_each_in_subtree(nodes, dependency, [&](std::size_t n) {
+                    if (!marked[n]) {
+                        marked[n] = true;
+                        pending.push_back(n);
+                    }
+                });
+        }
+    }
+
+    std::vector<bool> kept(marked);
+    bool any_case = false;
+    for (std::size_t n = nodes.size(); n-- > 1;) {
+        if (kept[n]) {
+            kept[nodes[n].parent] = true;
+            any_case = any_case || nodes[n].is_case;
+        }
+    }
+    kept[0] = true;
+    if (!any_case)
+        throw std::logic_error("no test case matches the filter \"" +
+                               std::string(filter.begin(), filter.end()) + "\"");
+    return kept;
+}
+
+} // namespace ut_detail
+
+namespace {
+
+using ut_detail::selection_node;
+
+test_unit& unit_of(unsigned long id) {
+    return const_cast<test_unit&>(framework::get(id, unit_type_any));
+}
+
+// The tree below master as plain nodes, one for every place a unit appears.
+void describe_tree(test_suite const& master, std::vector<selection_node>& nodes,
+                   std::vector<unsigned long>& ids) {
+    nodes.push_back(selection_node(const_string(master.name), false, ut_detail::no_selection_node));
+    ids.push_back(master.id);
+    for (std::size_t n = 0; n < nodes.size(); ++n) {
+        if (nodes[n].is_case)
+            continue;
+        test_suite const& suite = framework::get<test_suite>(ids[n]);
+        for (unsigned long child : suite.children) {
+            test_unit const& tu = framework::get(child, unit_type_any);
+            nodes[n].children.push_back(nodes.size());
+            nodes.push_back(selection_node(const_string(tu.name), tu.type == unit_type_case, n));
+            ids.push_back(child);
+        }
+    }
+    // A dependency is taken at the first place its unit appears; one outside
+    // the tree cannot be brought along and keeps its effect on the original.
+    std::map<unsigned long, std::size_t> first_place;
+    for (std::size_t n = nodes.size(); n-- > 0;)
+        first_place[ids[n]] = n;
+    for (std::size_t n = 0; n < nodes.size(); ++n)
+        for (unsigned long dependency : unit_of(ids[n]).dependencies) {
+            auto const place = first_place.find(dependency);
+            if (place != first_place.end())
+                nodes[n].dependencies.push_back(place->second);
+        }
+}
+
+} // namespace
+
+test_suite* select_tests(test_suite& master, const_string filter) {
+    std::vector<selection_node> nodes;
+    std::vector<unsigned long> ids;
+    describe_tree(master, nodes, ids);
+    std::vector<bool> const kept = ut_detail::select_nodes(nodes, filter);
+
+    // A node kept with everything below it is shared as it is; others are
+    // rebuilt from their kept members, deepest first.
+    std::vector<bool> whole(kept);
+    for (std::size_t n = nodes.size(); n-- > 1;)
+        if (!whole[n])
+            whole[nodes[n].parent] = false;
+    if (whole[0])
+        return &master;
+
+    std::vector<test_unit*> built(nodes.size(), nullptr);
+    for (std::size_t n = nodes.size(); n-- > 0;) {
+        if (!kept[n])
+            continue;
+        if (whole[n]) {
+            built[n] = &unit_of(ids[n]);
+            continue;
+        }
+        test_suite const& original = framework::get<test_suite>(ids[n]);
+        test_suite* copy = new test_suite(const_string(original.name));
+        copy->timeout = original.timeout;
+        copy->dependencies = original.dependencies;
+        for (std::size_t child : nodes[n].children)
+            if (kept[child])
+                copy->add(built[child], 0, 0);
+        built[n] = copy;
+    }
+    return static_cast<test_suite*>(built[0]);
+}
+
+} // namespace unit_test
+} // namespace ravix

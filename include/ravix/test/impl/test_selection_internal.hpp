@@ -1,0 +1,52 @@
+// The selection of test units by path, on a plain tree that both the
+// auto-registered units and a hand-built test tree are turned into.
+#ifndef RAVIX_TEST_IMPL_TEST_SELECTION_INTERNAL_HPP
+#define RAVIX_TEST_IMPL_TEST_SELECTION_INTERNAL_HPP
+
+#include <ravix/test/basic_cstring.hpp>
+
+#include <cstddef>
+#include <iosfwd>
+#include <vector>
+
+namespace ravix {
+namespace unit_test {
+
+class test_suite;
+
+namespace ut_detail {
+
+std::size_t const no_selection_node = static_cast<std::size_t>(-1);
+
+// Node 0 is the master suite, whose name is no part of any path. A node's
+// children have higher indexes than the node itself.
+struct selection_node {
+    selection_node(const_string n, bool c, std::size_t p) : name(n), is_case(c), parent(p) {}
+
+    const_string name;
+    bool is_case;
+    std::size_t parent;
+    std::vector<std::size_t> children;
+    std::vector<std::size_t> dependencies;
+};
+
+// Which nodes the filter keeps, suites holding a kept node included.
+// Throws std::logic_error when a non-empty filter keeps no test case.
+std::vector<bool> select_nodes(std::vector<selection_node> const& nodes, const_string filter);
+
+// Characters that mean something in a filter and are written with a "\"
+// before them when a name holds them.
+inline bool is_filter_special(char c) {
+    return c == '\\' || c == '/' || c == ',' || c == '*' || c == '!';
+}
+
+// Writes the path of every test case below master, one a line, in the
+// declared order (never shuffled), each name written the way a filter takes
+// it, so that every line selects exactly its test case.
+void list_test_cases(std::ostream& os, test_suite const& master);
+
+} // namespace ut_detail
+} // namespace unit_test
+} // namespace ravix
+
+#endif
