@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: a Release build with warnings as
 # errors, a build under AddressSanitizer and UndefinedBehaviorSanitizer, and
-# an outside project built against the installed library.
+# outside projects built against the installed library, and the header-only
+# single-file module.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${BUILD_DIR:-$root/build}
@@ -25,5 +26,12 @@ step "Installed package used from an outside project"
 rm -rf "$out/install"
 cmake --install "$out/release" >/dev/null
 "$root/tests/install/check_install.sh" "$out/install" "$out/consumer"
+"$root/tests/discovery/check_discovery.sh" "$out/install" "$out/discovery"
+
+step "Header-only single-file module built with one compiler command"
+c++ -std=c++17 -Wall -Wextra -Wpedantic -Werror -I"$out/install/include" \
+  -o "$out/single_file" "$root/examples/single_file.cpp"
+"$out/single_file" --list_content=yes | grep -qx "text/lengths"
+"$out/single_file"
 
 step "All tests passed"
