@@ -1,0 +1,103 @@
+// The path filter on a small plain tree: which test cases each filter keeps.
+#include <ravix/test/impl/test_selection_internal.hpp>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using ravix::unit_test::const_string;
+using ravix::unit_test::ut_detail::no_selection_node;
+using ravix::unit_test::ut_detail::select_nodes;
+using ravix::unit_test::ut_detail::selection_node;
+
+namespace {
+
+// master
+//   top
+//   s/ a, b (depends on top), in/ deep
+//   t,x/ a
+//   *odd*
+struct sample_tree {
+    std::vector<selection_node> nodes;
+    std::vector<std::string> paths;
+
+    std::size_t add(char const* name, bool is_case, std::size_t parent, char const* path) {
+        nodes.push_back(selection_node(const_string(name), is_case, parent));
+        paths.push_back(path);
+        if (parent != no_selection_node)
+            nodes[parent].children.push_back(nodes.size() - 1);
+        return nodes.size() - 1;
+    }
+
+    sample_tree() {
+        add("master", false, no_selection_node, "");
+        std::size_t const top = add("top", true, 0, "top");
+        std::size_t const s = add("s", false, 0, "s");
+        add("a", true, s, "s/a");
+        std::size_t const b = add("b", true, s, "s/b");
+        nodes[b].dependencies.push_back(top);
+        std::size_t const in = add("in", false, s, "s/in");
+        add("deep", true, in, "s/in/deep");
+        std::size_t const t = add("t,x", false, 0, "t,x");
+        add("a", true, t, "t,x/a");
+        add("*odd*", true, 0, "*odd*");
+    }
+
+    std::string kept_cases(char const* filter) const {
+        std::vector<bool> const kept = select_nodes(nodes, const_string(filter));
+        std::string out;
+        for (std::size_t n = 0; n < nodes.size(); ++n)
+            if (kept[n] && nodes[n].is_case)
+                out += (out.empty() ? "" : " ") + paths[n];
+        return out;
+    }
+};
+
+struct filter_case {
+    char const* filter;
+    char const* kept;
+};
+
+class filter_test : public ::testing::TestWithParam<filter_case> {};
+
+TEST_P(filter_test, keeps_the_named_test_cases) {
+    sample_tree const tree;
+    EXPECT_EQ(tree.kept_cases(GetParam().filter), GetParam().kept) << GetParam().filter;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    filters, filter_test,
+    ::testing::Values(
+        filter_case{"", "top s/a s/b s/in/deep t,x/a *odd*"},
+        filter_case{"s/a", "s/a"},                           // exact path
+        filter_case{"s", "top s/a s/b s/in/deep"},            // a whole suite
+        filter_case{"s/in/deep,top", "top s/in/deep"},       // alternatives, tree order
+        filter_case{"*/a", "s/a t,x/a"},                      // wildcard name
+        filter_case{"s/*", "top s/a s/b s/in/deep"},          // s/b brings top along
+        filter_case{"*", "top s/a s/b s/in/deep t,x/a *odd*"},
+        filter_case{"!s", "top t,x/a *odd*"},                 // only exclusions
+        filter_case{"s,!s/in", "top s/a s/b"},
+        filter_case{"!top", "top s/a s/b s/in/deep t,x/a *odd*"}, // needed by s/b
+        filter_case{"!top,!s/b", "s/a s/in/deep t,x/a *odd*"},
+        filter_case{"t\\,x/a", "t,x/a"},                      // escaped comma
+        filter_case{"\\*odd\\*", "*odd*"},                    // escaped stars are plain
+        filter_case{"s/a,,", "s/a"},                          // empty alternatives
+        filter_case{"s//a/", "s/a"},                          // empty names
+        filter_case{"s/*/d*p", "s/in/deep"}));
+
+TEST(select_nodes, a_filter_that_keeps_no_test_case_is_an_error) {
+    sample_tree const tree;
+    for (char const* filter : {"nope", "s/a/too_deep", "!*", "s/nope,!s"}) {
+        try {
+            select_nodes(tree.nodes, const_string(filter));
+            ADD_FAILURE() << filter;
+        } catch (std::logic_error const& ex) {
+            EXPECT_EQ(std::string(ex.what()),
+                      std::string("no test case matches the filter \"") + filter + "\"");
+        }
+    }
+}
+
+} // namespace
