@@ -112,8 +112,7 @@ void inner_case() { RAVIX_CHECK_EQUAL(1, 2); }
 void still_runs() { RAVIX_CHECK(true); }
 void never_runs() { RAVIX_ERROR("ran after a fatal failure"); }
 
-#define RAVIX_TORTURE_THROW(name, expr)                                                            \
-    master->add(new test_case(name, [] { throw expr; }))
+#define RAVIX_TORTURE_THROW(name, expr) master->add(new test_case(name, [] { throw expr; }))
 
 test_suite* faults() {
     test_suite* master = RAVIX_TEST_SUITE("faults");
