@@ -222,6 +222,16 @@ test_suite* data() {
     return master;
 }
 
+// Bytes that are no UTF-8 in a name and a message: the XML log and report
+// must stay readable documents.
+void fails_in_latin1() { RAVIX_ERROR("na\xefve \x81 message"); }
+
+test_suite* xml_bytes() {
+    test_suite* master = RAVIX_TEST_SUITE("caf\xe9");
+    master->add(new test_case("fails_in_latin1_\xe9", &fails_in_latin1));
+    return master;
+}
+
 struct scenario {
     char const* name;
     test_suite* (*build)();
@@ -233,6 +243,7 @@ scenario const s_scenarios[] = {
     {"sigbus", [] { return fatal(&raises_sigbus, "raises_sigbus"); }},
     {"stack_overflow", [] { return fatal(&overflows_the_stack, "overflows_the_stack"); }},
     {"data", &data},
+    {"xml_bytes", &xml_bytes},
 };
 
 } // namespace
