@@ -21,7 +21,8 @@ namespace {
 
 // The sanitizer for undefined behaviour would report these faults itself and
 // end the process; volatile keeps the optimiser from seeing them.
-__attribute__((no_sanitize("undefined"))) void writes_through_null() {
+// Never inlined, so that memcheck.supp finds the deliberate fault by name.
+__attribute__((no_sanitize("undefined"), noinline)) void writes_through_null() {
     int volatile* volatile target = nullptr;
     *target = 1;
 }
