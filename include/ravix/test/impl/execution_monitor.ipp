@@ -65,6 +65,30 @@ private:
 
 signal_handler* signal_handler::s_active_handler = nullptr;
 
+// A body that overflows its stack faults with no stack left to run a handler
+// on, which would end the process without a report. So memory faults are
+// taken on an alternate stack, set up on first need and kept for the life of
+// the process; one already in place (the program's own, or a sanitizer's)
+// is used as it is.
+void ensure_alternate_stack() {
+    static bool s_ready = false;
+    if (s_ready)
+        return;
+    s_ready = true;
+
+    stack_t current;
+    if (sigaltstack(nullptr, &current) == 0 && !(current.ss_flags & SS_DISABLE))
+        return;
+    // Static storage: it is never freed, and allocating it costs nothing at
+    // fault time. Large enough for the handler and the jump back.
+    static char s_alternate_stack[64 * 1024];
+    stack_t wanted;
+    wanted.ss_sp = s_alternate_stack;
+    wanted.ss_size = sizeof s_alternate_stack;
+    wanted.ss_flags = 0;
+    sigaltstack(&wanted, nullptr);
+}
+
 // Runs in signal context, possibly in the middle of malloc or of a write, so
 // it may do nothing that is not async-signal-safe: it only jumps back to the
 // monitored call, where the signal is described.
@@ -85,10 +109,14 @@ signal_handler::signal_handler(bool catch_system_errors, int timeout)
         sigemptyset(&installed_action.sa_mask);
     }
     if (signals_set) {
+        // Only a memory fault can come from an exhausted stack.
+        ensure_alternate_stack();
+        struct sigaction memory_fault_action = installed_action;
+        memory_fault_action.sa_flags |= SA_ONSTACK;
         sigaction(SIGFPE, &installed_action, &saved_fpe_action);
         sigaction(SIGTRAP, &installed_action, &saved_trap_action);
-        sigaction(SIGSEGV, &installed_action, &saved_segv_action);
-        sigaction(SIGBUS, &installed_action, &saved_bus_action);
+        sigaction(SIGSEGV, &memory_fault_action, &saved_segv_action);
+        sigaction(SIGBUS, &memory_fault_action, &saved_bus_action);
         sigaction(SIGABRT, &installed_action, &saved_abrt_action);
     }
     if (timeout_set) {
