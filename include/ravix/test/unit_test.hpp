@@ -1,5 +1,6 @@
 // The umbrella header of a test module: the whole public interface of
-// Ravix.Test.
+// Ravix.Test. fixed_mapping.hpp, the library's own lookup tables, stays out:
+// its <algorithm> and <functional> would cost every test module.
 #ifndef RAVIX_TEST_UNIT_TEST_HPP
 #define RAVIX_TEST_UNIT_TEST_HPP
 
@@ -9,7 +10,6 @@
 #include <ravix/test/check_macros.hpp>
 #include <ravix/test/check_report.hpp>
 #include <ravix/test/execution_monitor.hpp>
-#include <ravix/test/fixed_mapping.hpp>
 #include <ravix/test/framework.hpp>
 #include <ravix/test/levels.hpp>
 #include <ravix/test/output/compiler_log_formatter.hpp>
