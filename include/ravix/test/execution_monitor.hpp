@@ -63,7 +63,8 @@ public:
 protected:
     // As execute, but false with the failure described in failure rather
     // than thrown, true with F's result (0 when aborted) in result: a test
-    // case runner saves a throw per failing test case.
+    // case runner saves a throw per failing test case. An execution_exception
+    // escaping F still leaves unchanged.
     bool execute_described(unit_test::callback0<int> const& F, bool catch_system_errors,
                            int timeout, int& result, execution_exception& failure);
 

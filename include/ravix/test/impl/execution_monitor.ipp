@@ -241,9 +241,9 @@ bool execution_monitor::execute_described(unit_test::callback0<int> const& F,
     } catch (std::exception const& ex) {
         failure = describe(cpp_failure, "std::exception: ", ex.what());
         return false;
-    } catch (execution_exception const& ex) {
-        failure = ex;
-        return false;
+    } catch (execution_exception const&) {
+        // Already described: it leaves as it is.
+        throw;
     } catch (...) {
         failure = describe(cpp_failure, "unknown type", unit_test::const_string());
         return false;
