@@ -34,7 +34,11 @@ fi
 if ! runtime_present; then
     if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null; then
         echo "fuzz: installing libclang-rt-14-dev for the libFuzzer runtime"
-        DEBIAN_FRONTEND=noninteractive apt-get install -y libclang-rt-14-dev >/dev/null || true
+        # A new machine's package lists may be stale: refresh them once if needed.
+        DEBIAN_FRONTEND=noninteractive apt-get install -y libclang-rt-14-dev >/dev/null 2>&1 ||
+            { apt-get update >/dev/null 2>&1 &&
+                DEBIAN_FRONTEND=noninteractive apt-get install -y libclang-rt-14-dev >/dev/null; } ||
+            true
     fi
     if ! runtime_present; then
         echo "fuzz: skipped, the libFuzzer runtime (libclang-rt-14-dev) is not installed" \
