@@ -5,6 +5,8 @@
 // operator new of this program.
 #include <ravix/test/unit_test_log.hpp>
 
+#include "bench_support.hpp"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -35,15 +37,7 @@ using namespace ravix::unit_test;
 
 namespace {
 
-struct null_buffer : std::streambuf {
-    int overflow(int c) override { return c; }
-};
-
-std::ostream& null_stream() {
-    static null_buffer buffer;
-    static std::ostream stream(&buffer);
-    return stream;
-}
+using bench::null_stream;
 
 // Runs one kind of entry; `expect_no_allocation` makes any allocation in
 // the timed loop an error.

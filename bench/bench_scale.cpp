@@ -7,6 +7,8 @@
 #include <ravix/test/results_reporter.hpp>
 #include <ravix/test/unit_test_log.hpp>
 
+#include "bench_support.hpp"
+
 #include <benchmark/benchmark.h>
 
 #include <ostream>
@@ -16,24 +18,9 @@ using namespace ravix::unit_test;
 
 namespace {
 
-struct null_buffer : std::streambuf {
-    int overflow(int c) override { return c; }
-};
-
 void trivial_body() {}
 
-void install_observers_once() {
-    static bool done = false;
-    if (done)
-        return;
-    static null_buffer buffer;
-    static std::ostream null_stream(&buffer);
-    unit_test_log.set_stream(null_stream);
-    results_reporter::set_stream(null_stream);
-    framework::register_observer(results_collector);
-    framework::register_observer(unit_test_log);
-    done = true;
-}
+using bench::install_observers_once;
 
 // Every test case depends on the one before it.
 void dependency_chain(benchmark::State& state) {

@@ -4,6 +4,7 @@
 // survives a fault that ends the process; the log and the report go to a
 // null stream so that only these events show.
 #include <ravix/test/unit_test.hpp>
+#include "faults.hpp"
 #include "null_stream.hpp"
 
 #include <csignal>
@@ -39,25 +40,11 @@ struct failure_printer : test_observer {
 };
 failure_printer s_printer;
 
-// The sanitizer for undefined behaviour would report these faults itself and
-// end the process. Volatile values and accesses keep the optimiser from
-// seeing the faults, or from dropping a store it proves goes nowhere.
-// Never inlined, so that memcheck.supp finds the deliberate fault by name.
-__attribute__((no_sanitize("undefined"), noinline)) void writes_through_null() {
-    int volatile* volatile target = nullptr;
-    *target = 1;
-}
-
-__attribute__((no_sanitize("undefined"))) void divides_by_zero() {
-    int volatile dividend = 1;
-    int volatile divisor = 0;
-    int volatile quotient = dividend / divisor;
-    (void)quotient;
-}
-
-void aborts() { std::abort(); }
-void raises_sigtrap() { std::raise(SIGTRAP); }
-void raises_sigbus() { std::raise(SIGBUS); }
+using e2e::aborts;
+using e2e::divides_by_zero;
+using e2e::raises_sigbus;
+using e2e::raises_sigtrap;
+using e2e::writes_through_null;
 
 void hangs() {
     for (unsigned long volatile spins = 0;; spins = spins + 1) {

@@ -4,6 +4,7 @@
 // to their usual streams, so each case shows that the run still describes
 // every failure and ends with a complete report.
 #include <ravix/test/unit_test.hpp>
+#include "faults.hpp"
 
 #include <csignal>
 #include <cstdlib>
@@ -19,24 +20,11 @@ using namespace ravix::unit_test;
 
 namespace {
 
-// The sanitizer for undefined behaviour would report these faults itself and
-// end the process; volatile keeps the optimiser from seeing them.
-// Never inlined, so that memcheck.supp finds the deliberate fault by name.
-__attribute__((no_sanitize("undefined"), noinline)) void writes_through_null() {
-    int volatile* volatile target = nullptr;
-    *target = 1;
-}
-
-__attribute__((no_sanitize("undefined"))) void divides_by_zero() {
-    int volatile dividend = 1;
-    int volatile divisor = 0;
-    int volatile quotient = dividend / divisor;
-    (void)quotient;
-}
-
-void raises_sigtrap() { std::raise(SIGTRAP); }
-void raises_sigbus() { std::raise(SIGBUS); }
-void aborts() { std::abort(); }
+using e2e::aborts;
+using e2e::divides_by_zero;
+using e2e::raises_sigbus;
+using e2e::raises_sigtrap;
+using e2e::writes_through_null;
 
 void hangs() {
     for (unsigned long volatile spins = 0;; spins = spins + 1) {
