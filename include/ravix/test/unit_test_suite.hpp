@@ -101,14 +101,23 @@ void traverse_test_tree(unsigned long id, test_tree_visitor& v);
 
 namespace ut_detail {
 std::string normalize_test_case_name(const_string name);
+
+// What RAVIX_TEST_CASE makes: a test case named by the text of its body's
+// expression. A plain function, the common case, is handled in the library,
+// so a module that registers many of them compiles no string or callback
+// code at each call.
+test_case* make_test_case(const_string expression, void (*body)());
+
+template <typename Body>
+test_case* make_test_case(const_string expression, Body const& body) {
+    return new test_case(normalize_test_case_name(expression), callback0<unused>(body));
+}
 } // namespace ut_detail
 
 } // namespace unit_test
 } // namespace ravix
 
 #define RAVIX_TEST_SUITE(name) (new ::ravix::unit_test::test_suite(name))
-#define RAVIX_TEST_CASE(fn)                                                                        \
-    (new ::ravix::unit_test::test_case(::ravix::unit_test::ut_detail::normalize_test_case_name(#fn), \
-                                       (fn)))
+#define RAVIX_TEST_CASE(fn) (::ravix::unit_test::ut_detail::make_test_case(#fn, (fn)))
 
 #endif

@@ -143,6 +143,10 @@ std::string normalize_test_case_name(const_string name) {
     return std::string(name.begin(), name.end());
 }
 
+test_case* make_test_case(const_string expression, void (*body)()) {
+    return new test_case(normalize_test_case_name(expression), callback0<unused>(body));
+}
+
 } // namespace ut_detail
 } // namespace unit_test
 } // namespace ravix
