@@ -22,6 +22,9 @@ cmake -S "$root" -B "$out/sanitize" -DCMAKE_BUILD_TYPE=Debug -DRAVIX_WERROR=ON \
 cmake --build "$out/sanitize" -j "$jobs"
 ctest --test-dir "$out/sanitize" -j "$jobs" --output-on-failure
 
+step "Fuzz targets, a short smoke run of each"
+FUZZ_DIR="$out/fuzz" "$root/scripts/fuzz.sh" 5
+
 step "Installed package used from an outside project"
 rm -rf "$out/install"
 cmake --install "$out/release" >/dev/null

@@ -17,6 +17,11 @@ A case folder holds:
                          output files, one per line, whose whole content must
                          parse as one well-formed XML document
 
+With --valgrind the module runs under valgrind's memcheck, which must find
+no error and no leak at exit (the faults test bodies commit on purpose are
+suppressed by memcheck.supp): an error changes the exit code to 99, and
+memcheck's findings are shown when a comparison fails.
+
 With RAVIX_E2E_UPDATE=1 the expected files are rewritten from the actual
 output instead; read every rewritten file in the diff before committing.
 """
@@ -94,17 +99,29 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--exe", required=True)
     parser.add_argument("--case", required=True)
+    parser.add_argument("--valgrind", action="store_true")
     opts = parser.parse_args()
 
     case_dir = opts.case
     args = read_lines(os.path.join(case_dir, "args"))
     workdir = tempfile.mkdtemp(prefix="ravix-e2e-")
+    memcheck_log = workdir + ".memcheck"
+    command = [opts.exe] + args
+    if opts.valgrind:
+        # Still-reachable blocks are the services' and streams' own, alive
+        # by design until the process ends; every other kind is a leak.
+        command = ["valgrind", "--quiet", "--error-exitcode=99", "--leak-check=full",
+                   "--show-leak-kinds=definite,indirect,possible",
+                   "--errors-for-leak-kinds=definite,indirect,possible",
+                   "--suppressions=" + os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                                    "memcheck.supp"),
+                   "--log-file=" + memcheck_log] + command
     try:
         files = os.path.join(case_dir, "files")
         if os.path.isdir(files):
             shutil.copytree(files, workdir, dirs_exist_ok=True)
-        proc = subprocess.run([opts.exe] + args, cwd=workdir, env=case_environment(case_dir),
-                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=120)
+        proc = subprocess.run(command, cwd=workdir, env=case_environment(case_dir),
+                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=600)
         outputs = {}
         for name in read_lines(os.path.join(case_dir, "outputs")):
             if name:
@@ -116,6 +133,11 @@ def main():
                     outputs[name] = b"(no such file)\n"
     finally:
         shutil.rmtree(workdir, ignore_errors=True)
+    findings = ""
+    if opts.valgrind:
+        with open(memcheck_log, encoding="utf-8", errors="replace") as f:
+            findings = f.read()
+        os.remove(memcheck_log)
 
     actual = {
         "stdout": normalise(proc.stdout.decode("utf-8", "backslashreplace")),
@@ -140,6 +162,8 @@ def main():
         path = os.path.join(case_dir, name)
         expected = open(path, encoding="utf-8").read() if os.path.exists(path) else ""
         ok = compare(name, expected, text) and ok
+    if not ok and findings:
+        sys.stdout.write("--- memcheck found:\n" + findings)
     return 0 if ok else 1
 
 

@@ -47,6 +47,7 @@ TEST(execution_monitor_signals, every_outcome_is_described_and_leaves_the_proces
         {"null write", &writes_through_null, true, 0, "225 signal: memory access violation"},
         {"null write with a time limit", &writes_through_null, true, 5,
          "225 signal: memory access violation"},
+        {"stack overflow", &overflows_stack, true, 0, "225 signal: memory access violation"},
         {"SIGBUS", &raises<SIGBUS>, true, 0, "225 signal: memory access violation"},
         {"divide by zero", &divides_by_zero, true, 0, "210 signal: SIGFPE (arithmetic exception)"},
         {"SIGFPE raised", &raises<SIGFPE>, true, 5, "210 signal: SIGFPE (arithmetic exception)"},
@@ -144,4 +145,33 @@ TEST(execution_monitor_signals, a_monitor_serves_again_after_a_caught_signal) {
               }),
               "225 signal: memory access violation\n225 signal: memory access violation\n"
               "225 signal: memory access violation\nreturned 5");
+}
+
+// The alternate stack that lets an overflowing body be described is set up
+// once and kept; one the program set up itself is left in place.
+TEST(execution_monitor_signals, memory_faults_run_on_an_alternate_stack_kept_for_the_process) {
+    EXPECT_EQ(run_in_child([] {
+                  std::string report;
+                  execution_monitor monitor;
+                  for (int round = 0; round < 2; ++round) {
+                      report += outcome_of(monitor, &overflows_stack, true, 0) + "\n";
+                      stack_t current = {};
+                      sigaltstack(nullptr, &current);
+                      report += (current.ss_flags & SS_DISABLE) ? "no stack\n" : "stack\n";
+                  }
+                  return report;
+              }),
+              "225 signal: memory access violation\nstack\n"
+              "225 signal: memory access violation\nstack\n");
+
+    EXPECT_EQ(run_in_child([] {
+                  static char own[128 * 1024];
+                  stack_t const mine = {own, 0, sizeof own};
+                  sigaltstack(&mine, nullptr);
+                  std::string report = outcome_of(&overflows_stack, true, 0);
+                  stack_t current = {};
+                  sigaltstack(nullptr, &current);
+                  return report + (current.ss_sp == own ? " own stack kept" : " stack replaced");
+              }),
+              "225 signal: memory access violation own stack kept");
 }

@@ -94,11 +94,14 @@ inline std::string signal_state() {
     return text + (alarm_armed() ? "alarm armed\n" : "no alarm\n");
 }
 
-// What the monitor installs: a function, no flags, nothing blocked.
+// What the monitor installs: a function, nothing blocked, and no flags but
+// the alternate stack for the memory faults, which an overflowing stack
+// raises.
 inline bool taken_over(int sig) {
     struct sigaction current = {};
     sigaction(sig, nullptr, &current);
-    return describe(current) == "function flags=0 mask={ }";
+    int const flags = (sig == SIGSEGV || sig == SIGBUS) ? SA_ONSTACK : 0;
+    return describe(current) == "function flags=" + std::to_string(flags) + " mask={ }";
 }
 
 // Distinct from anything the monitor, the C library or a sanitizer would
@@ -133,6 +136,19 @@ __attribute__((no_sanitize("undefined"))) inline int divides_by_zero() {
 }
 
 inline int aborts() { std::abort(); }
+
+// Each frame holds a buffer the optimiser cannot drop and the call is not in
+// tail position, so the recursion ends only when the stack does.
+inline bool volatile s_keep_recursing = true;
+__attribute__((noinline)) inline int recurses(int depth) {
+    char volatile frame[1024];
+    frame[0] = static_cast<char>(depth);
+    if (!s_keep_recursing)
+        return frame[0];
+    return recurses(depth + 1) + frame[depth % 2];
+}
+
+inline int overflows_stack() { return recurses(0); }
 
 inline int loops_forever() {
     for (unsigned long volatile spins = 0;; spins = spins + 1) {

@@ -60,8 +60,15 @@ public:
     int execute(unit_test::callback0<int> const& F, bool catch_system_errors = true,
                 int timeout = 0);
 
+protected:
+    // As execute, but false with the failure described in failure rather
+    // than thrown, true with F's result (0 when aborted) in result: a test
+    // case runner saves a throw per failing test case. An execution_exception
+    // escaping F still leaves unchanged.
+    bool execute_described(unit_test::callback0<int> const& F, bool catch_system_errors,
+                           int timeout, int& result, execution_exception& failure);
+
 private:
-    int catch_signals(unit_test::callback0<int> const& F, bool catch_system_errors, int timeout);
 
     call_wrapper* m_call_wrapper; // owned; null unless a wrapper was given
 };

@@ -1,6 +1,8 @@
 // The umbrella header of a test module: the whole public interface of
 // Ravix.Test. Defining RAVIX_TEST_MODULE before including it makes this file
 // the one that supplies init_unit_test_suite from the auto-registered units.
+// fixed_mapping.hpp, the library's own lookup tables, stays out: its
+// <algorithm> and <functional> would cost every test module.
 #ifndef RAVIX_TEST_UNIT_TEST_HPP
 #define RAVIX_TEST_UNIT_TEST_HPP
 
@@ -11,7 +13,6 @@
 #include <ravix/test/check_macros.hpp>
 #include <ravix/test/check_report.hpp>
 #include <ravix/test/execution_monitor.hpp>
-#include <ravix/test/fixed_mapping.hpp>
 #include <ravix/test/framework.hpp>
 #include <ravix/test/levels.hpp>
 #include <ravix/test/output/compiler_log_formatter.hpp>

@@ -42,7 +42,8 @@ failure_printer s_printer;
 // The sanitizer for undefined behaviour would report these faults itself and
 // end the process. Volatile values and accesses keep the optimiser from
 // seeing the faults, or from dropping a store it proves goes nowhere.
-__attribute__((no_sanitize("undefined"))) void writes_through_null() {
+// Never inlined, so that memcheck.supp finds the deliberate fault by name.
+__attribute__((no_sanitize("undefined"), noinline)) void writes_through_null() {
     int volatile* volatile target = nullptr;
     *target = 1;
 }

@@ -19,20 +19,6 @@ namespace ravix {
 namespace detail {
 namespace {
 
-// Carries a caught signal from catch_signals to execute, which translates it.
-class unix_signal_exception {
-public:
-    unix_signal_exception(execution_exception::error_code ec, unit_test::const_string what_msg)
-        : m_error_code(ec), m_what(what_msg) {}
-
-    execution_exception::error_code code() const { return m_error_code; }
-    unit_test::const_string what() const { return m_what; }
-
-private:
-    execution_exception::error_code m_error_code;
-    unit_test::const_string m_what;
-};
-
 // Installs the signal actions and the alarm of one monitored call and undoes
 // both when destroyed. Live handlers form a stack through previous_handler;
 // a signal always resumes at the innermost one, whoever installed the action.
@@ -65,6 +51,30 @@ private:
 
 signal_handler* signal_handler::s_active_handler = nullptr;
 
+// A body that overflows its stack faults with no stack left to run a handler
+// on, which would end the process without a report. So memory faults are
+// taken on an alternate stack, set up on first need and kept for the life of
+// the process; one already in place (the program's own, or a sanitizer's)
+// is used as it is.
+void ensure_alternate_stack() {
+    static bool s_ready = false;
+    if (s_ready)
+        return;
+    s_ready = true;
+
+    stack_t current;
+    if (sigaltstack(nullptr, &current) == 0 && !(current.ss_flags & SS_DISABLE))
+        return;
+    // Static storage: it is never freed, and allocating it costs nothing at
+    // fault time. Large enough for the handler and the jump back.
+    static char s_alternate_stack[64 * 1024];
+    stack_t wanted;
+    wanted.ss_sp = s_alternate_stack;
+    wanted.ss_size = sizeof s_alternate_stack;
+    wanted.ss_flags = 0;
+    sigaltstack(&wanted, nullptr);
+}
+
 // Runs in signal context, possibly in the middle of malloc or of a write, so
 // it may do nothing that is not async-signal-safe: it only jumps back to the
 // monitored call, where the signal is described.
@@ -85,10 +95,14 @@ signal_handler::signal_handler(bool catch_system_errors, int timeout)
         sigemptyset(&installed_action.sa_mask);
     }
     if (signals_set) {
+        // Only a memory fault can come from an exhausted stack.
+        ensure_alternate_stack();
+        struct sigaction memory_fault_action = installed_action;
+        memory_fault_action.sa_flags |= SA_ONSTACK;
         sigaction(SIGFPE, &installed_action, &saved_fpe_action);
         sigaction(SIGTRAP, &installed_action, &saved_trap_action);
-        sigaction(SIGSEGV, &installed_action, &saved_segv_action);
-        sigaction(SIGBUS, &installed_action, &saved_bus_action);
+        sigaction(SIGSEGV, &memory_fault_action, &saved_segv_action);
+        sigaction(SIGBUS, &memory_fault_action, &saved_bus_action);
         sigaction(SIGABRT, &installed_action, &saved_abrt_action);
     }
     if (timeout_set) {
@@ -128,14 +142,13 @@ std::size_t const report_length_limit = sizeof(report_buffer) - 1;
 
 // Both pieces are cut at a NUL, and the whole at report_length_limit
 // characters, without a mark.
-[[noreturn]] void raise_execution_exception(execution_exception::error_code code,
-                                            unit_test::const_string prefix,
-                                            unit_test::const_string text) {
+execution_exception describe(execution_exception::error_code code, unit_test::const_string prefix,
+                             unit_test::const_string text) {
     report_buffer[0] = '\0';
     std::strncat(report_buffer, prefix.begin(), std::min(prefix.size(), report_length_limit));
     std::size_t const used = std::strlen(report_buffer);
     std::strncat(report_buffer, text.begin(), std::min(text.size(), report_length_limit - used));
-    throw execution_exception(code, unit_test::const_string(report_buffer));
+    return execution_exception(code, unit_test::const_string(report_buffer));
 }
 
 } // namespace
@@ -148,101 +161,127 @@ execution_monitor::~execution_monitor() { delete m_call_wrapper; }
 
 int execution_monitor::execute(unit_test::callback0<int> const& F, bool catch_system_errors,
                                int timeout) {
-    execution_exception::error_code const cpp_failure = execution_exception::cpp_exception_failure;
-    // Derived types come before their bases: the first matching clause wins.
-    try {
-        return catch_signals(F, catch_system_errors, timeout);
-    } catch (execution_aborted const&) {
-        return 0;
-    } catch (char const* ex) {
-        raise_execution_exception(cpp_failure, "C string: ", ex);
-    } catch (std::string const& ex) {
-        raise_execution_exception(cpp_failure, "std::string: ", ex);
-    } catch (std::bad_alloc const& ex) {
-        raise_execution_exception(cpp_failure, "std::bad_alloc: ", ex.what());
-    } catch (std::bad_cast const& ex) {
-        raise_execution_exception(cpp_failure, "std::bad_cast: ", ex.what());
-    } catch (std::bad_typeid const& ex) {
-        raise_execution_exception(cpp_failure, "std::bad_typeid: ", ex.what());
-    } catch (std::bad_exception const& ex) {
-        raise_execution_exception(cpp_failure, "std::bad_exception: ", ex.what());
-    } catch (std::domain_error const& ex) {
-        raise_execution_exception(cpp_failure, "std::domain_error: ", ex.what());
-    } catch (std::invalid_argument const& ex) {
-        raise_execution_exception(cpp_failure, "std::invalid_argument: ", ex.what());
-    } catch (std::length_error const& ex) {
-        raise_execution_exception(cpp_failure, "std::length_error: ", ex.what());
-    } catch (std::out_of_range const& ex) {
-        raise_execution_exception(cpp_failure, "std::out_of_range: ", ex.what());
-    } catch (std::range_error const& ex) {
-        raise_execution_exception(cpp_failure, "std::range_error: ", ex.what());
-    } catch (std::overflow_error const& ex) {
-        raise_execution_exception(cpp_failure, "std::overflow_error: ", ex.what());
-    } catch (std::underflow_error const& ex) {
-        raise_execution_exception(cpp_failure, "std::underflow_error: ", ex.what());
-    } catch (std::logic_error const& ex) {
-        raise_execution_exception(cpp_failure, "std::logic_error: ", ex.what());
-    } catch (std::runtime_error const& ex) {
-        raise_execution_exception(cpp_failure, "std::runtime_error: ", ex.what());
-    } catch (std::exception const& ex) {
-        raise_execution_exception(cpp_failure, "std::exception: ", ex.what());
-    } catch (detail::unix_signal_exception const& ex) {
-        raise_execution_exception(ex.code(), ex.what(), unit_test::const_string());
-    } catch (execution_exception const&) {
-        throw;
-    } catch (...) {
-        raise_execution_exception(cpp_failure, "unknown type", unit_test::const_string());
-    }
+    int result = 0;
+    execution_exception failure(execution_exception::no_failure, unit_test::const_string());
+    if (!execute_described(F, catch_system_errors, timeout, result, failure))
+        throw failure;
+    return result;
 }
 
-int execution_monitor::catch_signals(unit_test::callback0<int> const& F, bool catch_system_errors,
-                                     int timeout) {
-    detail::signal_handler local_handler(catch_system_errors, timeout);
-
+// The handler lives inside the try block, so it is destroyed, and the
+// previous actions are back, before any clause describes what escaped. One
+// frame both holds the handler and catches: an escaping exception then
+// unwinds straight to its clause.
+bool execution_monitor::execute_described(unit_test::callback0<int> const& F,
+                                          bool catch_system_errors, int timeout, int& result,
+                                          execution_exception& failure) {
+    execution_exception::error_code const cpp_failure = execution_exception::cpp_exception_failure;
     // Written after the jump target is recorded and read after a jump back,
     // so they must live in memory rather than in registers.
     execution_exception::error_code volatile code = execution_exception::no_failure;
-    int volatile result = 0;
+    int volatile returned = 0;
     char const* volatile message = "";
 
-    // A jump back restores the signal mask saved here, so the caught signal
-    // is no longer blocked.
-    switch (sigsetjmp(detail::signal_handler::s_active_handler->jump_target, 1)) {
-    case 0:
-        result = m_call_wrapper ? m_call_wrapper->call(F) : F();
-        break;
-    case SIGTRAP:
-        code = execution_exception::system_failure;
-        message = "signal: SIGTRAP (perhaps integer divide by zero)";
-        break;
-    case SIGABRT:
-        code = execution_exception::system_failure;
-        message = "signal: SIGABRT (application abort requested)";
-        break;
-    case SIGFPE:
-        code = execution_exception::system_failure;
-        message = "signal: SIGFPE (arithmetic exception)";
-        break;
-    case SIGBUS:
-    case SIGSEGV:
-        code = execution_exception::system_fatal_failure;
-        message = "signal: memory access violation";
-        break;
-    case SIGALRM:
-        code = execution_exception::timeout_failure;
-        message = "signal: SIGALRM (timeout while executing function)";
-        break;
-    default:
-        code = execution_exception::system_failure;
-        message = "signal: unrecognized signal";
-        break;
-    }
+    // Derived types come before their bases: the first matching clause wins.
+    try {
+        detail::signal_handler local_handler(catch_system_errors, timeout);
 
-    // The handler is destroyed while the exception leaves, so the previous
-    // actions are back before anybody catches it.
-    if (code != execution_exception::no_failure)
-        throw detail::unix_signal_exception(code, message);
-    return result;
+        // A jump back restores the signal mask saved here, so the caught
+        // signal is no longer blocked.
+        switch (sigsetjmp(detail::signal_handler::s_active_handler->jump_target, 1)) {
+        case 0:
+            returned = m_call_wrapper ? m_call_wrapper->call(F) : F();
+            break;
+        case SIGTRAP:
+            code = execution_exception::system_failure;
+            message = "signal: SIGTRAP (perhaps integer divide by zero)";
+            break;
+        case SIGABRT:
+            code = execution_exception::system_failure;
+            message = "signal: SIGABRT (application abort requested)";
+            break;
+        case SIGFPE:
+            code = execution_exception::system_failure;
+            message = "signal: SIGFPE (arithmetic exception)";
+            break;
+        case SIGBUS:
+        case SIGSEGV:
+            code = execution_exception::system_fatal_failure;
+            message = "signal: memory access violation";
+            break;
+        case SIGALRM:
+            code = execution_exception::timeout_failure;
+            message = "signal: SIGALRM (timeout while executing function)";
+            break;
+        default:
+            code = execution_exception::system_failure;
+            message = "signal: unrecognized signal";
+            break;
+        }
+    } catch (execution_aborted const&) {
+        result = 0;
+        return true;
+    } catch (char const* ex) {
+        failure = describe(cpp_failure, "C string: ", ex);
+        return false;
+    } catch (std::string const& ex) {
+        failure = describe(cpp_failure, "std::string: ", ex);
+        return false;
+    } catch (std::bad_alloc const& ex) {
+        failure = describe(cpp_failure, "std::bad_alloc: ", ex.what());
+        return false;
+    } catch (std::bad_cast const& ex) {
+        failure = describe(cpp_failure, "std::bad_cast: ", ex.what());
+        return false;
+    } catch (std::bad_typeid const& ex) {
+        failure = describe(cpp_failure, "std::bad_typeid: ", ex.what());
+        return false;
+    } catch (std::bad_exception const& ex) {
+        failure = describe(cpp_failure, "std::bad_exception: ", ex.what());
+        return false;
+    } catch (std::domain_error const& ex) {
+        failure = describe(cpp_failure, "std::domain_error: ", ex.what());
+        return false;
+    } catch (std::invalid_argument const& ex) {
+        failure = describe(cpp_failure, "std::invalid_argument: ", ex.what());
+        return false;
+    } catch (std::length_error const& ex) {
+        failure = describe(cpp_failure, "std::length_error: ", ex.what());
+        return false;
+    } catch (std::out_of_range const& ex) {
+        failure = describe(cpp_failure, "std::out_of_range: ", ex.what());
+        return false;
+    } catch (std::range_error const& ex) {
+        failure = describe(cpp_failure, "std::range_error: ", ex.what());
+        return false;
+    } catch (std::overflow_error const& ex) {
+        failure = describe(cpp_failure, "std::overflow_error: ", ex.what());
+        return false;
+    } catch (std::underflow_error const& ex) {
+        failure = describe(cpp_failure, "std::underflow_error: ", ex.what());
+        return false;
+    } catch (std::logic_error const& ex) {
+        failure = describe(cpp_failure, "std::logic_error: ", ex.what());
+        return false;
+    } catch (std::runtime_error const& ex) {
+        failure = describe(cpp_failure, "std::runtime_error: ", ex.what());
+        return false;
+    } catch (std::exception const& ex) {
+        failure = describe(cpp_failure, "std::exception: ", ex.what());
+        return false;
+    } catch (execution_exception const&) {
+        // Already described: it leaves as it is.
+        throw;
+    } catch (...) {
+        failure = describe(cpp_failure, "unknown type", unit_test::const_string());
+        return false;
+    }
+    if (code != execution_exception::no_failure) {
+        failure = describe(code, message, unit_test::const_string());
+        return false;
+    }
+    result = returned;
+    return true;
 }
 
 void detect_memory_leak(long) {}

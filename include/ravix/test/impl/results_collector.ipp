@@ -147,12 +147,18 @@ private:
 
 // Made as an ordinary check, so a test case that reached its allowance (or
 // was aborted) counts one passed assertion more than its body made.
+// It passes in almost every test case: the fast path of passing checks
+// applies to it too, and its text is written once.
 void check_failure_allowance(test_results const& r) {
-    wrap_stringstream description;
-    description << "Test case has less failures then expected";
-    test_tools::tt_detail::check_impl(
-        r.aborted || r.assertions_failed >= r.expected_failures, description, __FILE__, __LINE__,
-        test_tools::tt_detail::tool_warning, test_tools::tt_detail::check_with_message, 0);
+    bool const passed = r.aborted || r.assertions_failed >= r.expected_failures;
+    if (passed && test_tools::tt_detail::counted_as_fast_pass())
+        return;
+    static wrap_stringstream description;
+    if (description.stream().tellp() == 0)
+        description << "Test case has less failures then expected";
+    test_tools::tt_detail::check_impl(passed, description, __FILE__, __LINE__,
+                                      test_tools::tt_detail::tool_warning,
+                                      test_tools::tt_detail::check_with_message, 0);
 }
 
 } // namespace

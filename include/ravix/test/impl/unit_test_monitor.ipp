@@ -40,15 +40,19 @@ int translate(execution_exception::error_code code) {
 } // namespace
 
 int unit_test_monitor_t::execute_and_translate(test_case const& tc) {
+    int result = 0;
+    execution_exception failure(execution_exception::no_failure, const_string());
     try {
-        execute(callback0<int>(zero_return_wrapper(tc.body)), runtime_config::catch_sys_errors(),
-                static_cast<int>(tc.timeout));
+        if (execute_described(callback0<int>(zero_return_wrapper(tc.body)),
+                              runtime_config::catch_sys_errors(), static_cast<int>(tc.timeout),
+                              result, failure))
+            return result_ok;
     } catch (execution_exception const& ex) {
-        framework::exception_caught(ex);
-        framework::test_unit_aborted();
-        return translate(ex.code());
+        failure = ex;
     }
-    return result_ok;
+    framework::exception_caught(failure);
+    framework::test_unit_aborted();
+    return translate(failure.code());
 }
 
 } // namespace unit_test

@@ -1,0 +1,257 @@
+// A module of hostile test bodies for the tree named by its first argument:
+// faults, hangs, strange exceptions, a throwing fixture, stack overflow, a
+// flooded log, nested monitors and a run inside a run. The log and report go
+// to their usual streams, so each case shows that the run still describes
+// every failure and ends with a complete report.
+#include <ravix/test/unit_test.hpp>
+
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
+
+using namespace ravix::unit_test;
+
+namespace {
+
+// The sanitizer for undefined behaviour would report these faults itself and
+// end the process; volatile keeps the optimiser from seeing them.
+// Never inlined, so that memcheck.supp finds the deliberate fault by name.
+__attribute__((no_sanitize("undefined"), noinline)) void writes_through_null() {
+    int volatile* volatile target = nullptr;
+    *target = 1;
+}
+
+__attribute__((no_sanitize("undefined"))) void divides_by_zero() {
+    int volatile dividend = 1;
+    int volatile divisor = 0;
+    int volatile quotient = dividend / divisor;
+    (void)quotient;
+}
+
+void raises_sigtrap() { std::raise(SIGTRAP); }
+void raises_sigbus() { std::raise(SIGBUS); }
+void aborts() { std::abort(); }
+
+void hangs() {
+    for (unsigned long volatile spins = 0;; spins = spins + 1) {
+    }
+}
+
+// Every frame holds a buffer the optimiser cannot drop and the call is not
+// in tail position, so only the end of the stack ends the recursion.
+bool volatile s_keep_recursing = true;
+__attribute__((noinline)) int recurses(int depth) {
+    char volatile frame[1024];
+    frame[0] = static_cast<char>(depth);
+    if (!s_keep_recursing)
+        return frame[0];
+    return recurses(depth + 1) + frame[depth % 2];
+}
+void overflows_the_stack() { RAVIX_CHECK(recurses(0) != 0); }
+
+struct polymorphic {
+    virtual ~polymorphic() {}
+};
+struct other : polymorphic {};
+
+void throws_bad_cast() {
+    polymorphic base;
+    polymorphic& ref = base;
+    (void)dynamic_cast<other&>(ref);
+}
+void throws_bad_typeid() {
+    polymorphic* volatile none = nullptr;
+    (void)typeid(*none).name();
+}
+
+struct a_class {
+    int value;
+};
+
+// A fixture built inside the body: its constructor throws before the body's
+// own code runs.
+struct failing_fixture {
+    failing_fixture() { throw std::runtime_error("fixture set-up failed"); }
+};
+void throws_from_a_fixture() {
+    failing_fixture fixture;
+    RAVIX_ERROR("the body of a failed fixture ran");
+}
+
+void nests_monitors() {
+    ravix::execution_monitor outer;
+    int const result = outer.execute([]() -> int {
+        ravix::execution_monitor inner;
+        try {
+            inner.execute([]() -> int {
+                writes_through_null();
+                return 0;
+            });
+        } catch (ravix::execution_exception const& ex) {
+            RAVIX_CHECK_EQUAL(ex.code(), ravix::execution_exception::system_fatal_failure);
+        }
+        return 7;
+    });
+    RAVIX_CHECK_EQUAL(result, 7);
+    // The test case's own monitor still takes the next fault.
+    divides_by_zero();
+}
+
+unsigned long s_inner_suite = invalid_unit_id;
+void runs_the_framework() {
+    framework::run(s_inner_suite, true);
+    RAVIX_CHECK_MESSAGE(false, "back from a run inside a body");
+}
+void inner_case() { RAVIX_CHECK_EQUAL(1, 2); }
+
+void still_runs() { RAVIX_CHECK(true); }
+void never_runs() { RAVIX_ERROR("ran after a fatal failure"); }
+
+#define RAVIX_TORTURE_THROW(name, expr) master->add(new test_case(name, [] { throw expr; }))
+
+test_suite* faults() {
+    test_suite* master = RAVIX_TEST_SUITE("faults");
+    master->add(RAVIX_TEST_CASE(&divides_by_zero));
+    master->add(RAVIX_TEST_CASE(&raises_sigtrap));
+    master->add(RAVIX_TEST_CASE(&aborts));
+    master->add(RAVIX_TEST_CASE(&hangs), 0, 1);
+    RAVIX_TORTURE_THROW("c_string", "a C string");
+    RAVIX_TORTURE_THROW("std_string", std::string("a std::string"));
+    RAVIX_TORTURE_THROW("bad_alloc", std::bad_alloc());
+    master->add(RAVIX_TEST_CASE(&throws_bad_cast));
+    master->add(RAVIX_TEST_CASE(&throws_bad_typeid));
+    RAVIX_TORTURE_THROW("bad_exception", std::bad_exception());
+    RAVIX_TORTURE_THROW("domain_error", std::domain_error("domain"));
+    RAVIX_TORTURE_THROW("invalid_argument", std::invalid_argument("argument"));
+    RAVIX_TORTURE_THROW("length_error", std::length_error("length"));
+    RAVIX_TORTURE_THROW("out_of_range", std::out_of_range("range"));
+    RAVIX_TORTURE_THROW("range_error", std::range_error("range"));
+    RAVIX_TORTURE_THROW("overflow_error", std::overflow_error("overflow"));
+    RAVIX_TORTURE_THROW("underflow_error", std::underflow_error("underflow"));
+    RAVIX_TORTURE_THROW("logic_error", std::logic_error("logic"));
+    RAVIX_TORTURE_THROW("runtime_error", std::runtime_error("runtime"));
+    RAVIX_TORTURE_THROW("exception", std::exception());
+    RAVIX_TORTURE_THROW("an_int", 42);
+    RAVIX_TORTURE_THROW("a_class", a_class{1});
+    RAVIX_TORTURE_THROW("a_pointer", static_cast<a_class*>(nullptr));
+    master->add(RAVIX_TEST_CASE(&throws_from_a_fixture));
+    master->add(RAVIX_TEST_CASE(&nests_monitors));
+    test_suite* inner = RAVIX_TEST_SUITE("inner");
+    inner->add(RAVIX_TEST_CASE(&inner_case));
+    s_inner_suite = inner->id;
+    master->add(RAVIX_TEST_CASE(&runs_the_framework));
+    master->add(RAVIX_TEST_CASE(&still_runs));
+    return master;
+}
+
+// A fatal fault ends the run; the report still comes.
+test_suite* fatal(void (*body)(), char const* name) {
+    test_suite* master = RAVIX_TEST_SUITE("fatal");
+    master->add(RAVIX_TEST_CASE(&still_runs));
+    master->add(new test_case(name, body));
+    master->add(RAVIX_TEST_CASE(&never_runs));
+    return master;
+}
+
+// Megabytes of log go to a file; the next test cases check it is all there,
+// and that each entry reached the file as soon as it was written.
+std::ofstream s_big_log;
+unsigned const s_big_entries = 40000;
+std::string const s_entry_text(127, 'x');
+
+void floods_the_log() {
+    s_big_log.open("big.log", std::ios_base::out | std::ios_base::trunc);
+    unit_test_log.set_stream(s_big_log);
+    for (unsigned i = 0; i < s_big_entries; ++i)
+        RAVIX_MESSAGE(s_entry_text);
+    unit_test_log.set_stream(std::cout);
+}
+
+std::string file_content(char const* name) {
+    std::ifstream in(name, std::ios_base::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void the_log_is_complete() {
+    // A message entry is its text and an end of line: 5 MB in all.
+    std::string expected;
+    for (unsigned i = 0; i < s_big_entries; ++i)
+        expected += s_entry_text + "\n";
+    std::string const log = file_content("big.log");
+    RAVIX_CHECK_EQUAL(log.size(), expected.size());
+    RAVIX_CHECK(log == expected);
+}
+
+// No buffering between an entry and the file: the entry is there while the
+// test case still runs, before anything else is written.
+void each_entry_is_flushed() {
+    std::ofstream log("entry.log");
+    unit_test_log.set_stream(log);
+    RAVIX_MESSAGE("the entry");
+    unit_test_log.set_stream(std::cout);
+    std::string const written = file_content("entry.log");
+    RAVIX_CHECK(written.find("the entry") != std::string::npos);
+}
+
+// A pattern recorded in save mode is whole in the file after the check that
+// wrote it, while the stream is still open.
+void a_saved_pattern_is_complete() {
+    ravix::test_tools::output_test_stream output("pattern.txt", false);
+    output << "first line\n";
+    RAVIX_CHECK(output.match_pattern());
+    RAVIX_CHECK_EQUAL(file_content("pattern.txt"), "first line\n");
+    output << std::string(100000, 'p');
+    RAVIX_CHECK(output.match_pattern());
+    RAVIX_CHECK_EQUAL(file_content("pattern.txt").size(), 100011u);
+}
+
+test_suite* data() {
+    test_suite* master = RAVIX_TEST_SUITE("data");
+    master->add(RAVIX_TEST_CASE(&floods_the_log));
+    master->add(RAVIX_TEST_CASE(&the_log_is_complete));
+    master->add(RAVIX_TEST_CASE(&each_entry_is_flushed));
+    master->add(RAVIX_TEST_CASE(&a_saved_pattern_is_complete));
+    // The fatal fault comes after, so the files above survive it.
+    master->add(RAVIX_TEST_CASE(&writes_through_null));
+    master->add(RAVIX_TEST_CASE(&never_runs));
+    return master;
+}
+
+// Bytes that are no UTF-8 in a name and a message: the XML log and report
+// must stay readable documents.
+void fails_in_latin1() { RAVIX_ERROR("na\xefve \x81 message"); }
+
+test_suite* xml_bytes() {
+    test_suite* master = RAVIX_TEST_SUITE("caf\xe9");
+    master->add(new test_case("fails_in_latin1_\xe9", &fails_in_latin1));
+    return master;
+}
+
+struct scenario {
+    char const* name;
+    test_suite* (*build)();
+};
+
+scenario const s_scenarios[] = {
+    {"faults", &faults},
+    {"null_write", [] { return fatal(&writes_through_null, "writes_through_null"); }},
+    {"sigbus", [] { return fatal(&raises_sigbus, "raises_sigbus"); }},
+    {"stack_overflow", [] { return fatal(&overflows_the_stack, "overflows_the_stack"); }},
+    {"data", &data},
+    {"xml_bytes", &xml_bytes},
+};
+
+} // namespace
+
+test_suite* init_unit_test_suite(int argc, char* argv[]) {
+    for (scenario const& s : s_scenarios)
+        if (argc > 1 && std::strcmp(argv[1], s.name) == 0)
+            return s.build();
+    throw std::logic_error("unknown scenario");
+}
