@@ -9,9 +9,13 @@ A case folder holds:
   files/                 optional: copied into the empty working directory
   stdout, stderr, rc     the expected standard output, standard error and
                          exit code
-  xml                    optional: names of the streams (stdout, stderr), one
-                         per line, whose whole content must parse as one
-                         well-formed XML document
+  outputs                optional: names of files the module leaves in its
+                         working directory, one per line, each compared with
+                         the case's file of the same name ("(no such file)"
+                         stands for one that is not there)
+  xml                    optional: names of the streams (stdout, stderr) or
+                         output files, one per line, whose whole content must
+                         parse as one well-formed XML document
 
 With --valgrind the module runs under valgrind's memcheck, which must find
 no error and no leak at exit (the faults test bodies commit on purpose are
@@ -38,6 +42,8 @@ NORMALISATIONS = [
     (re.compile(r'^(Leaving test case ".*")(; testing time: \d+(ms|mks))?$', re.M),
      r"\1; testing time: <time>"),
     (re.compile(r"<TestingTime>\d+</TestingTime>"), "<TestingTime><time></TestingTime>"),
+    # the seconds of JUnit XML
+    (re.compile(r'( time=")\d+\.\d{6}"'), r'\1<time>"'),
     # the library's own source lines move with every edit of the library
     (re.compile(r"(include/ravix/test/impl/[\w./]+\.ipp)\((\d+)\)"), r"\1(<line>)"),
     (re.compile(r'(file="include/ravix/test/impl/[\w./]+\.ipp" line=")\d+"'), r'\1<line>"'),
@@ -116,6 +122,15 @@ def main():
             shutil.copytree(files, workdir, dirs_exist_ok=True)
         proc = subprocess.run(command, cwd=workdir, env=case_environment(case_dir),
                               stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=600)
+        outputs = {}
+        for name in read_lines(os.path.join(case_dir, "outputs")):
+            if name:
+                path = os.path.join(workdir, name)
+                if os.path.exists(path):
+                    with open(path, "rb") as f:
+                        outputs[name] = f.read()
+                else:
+                    outputs[name] = b"(no such file)\n"
     finally:
         shutil.rmtree(workdir, ignore_errors=True)
     findings = ""
@@ -129,6 +144,8 @@ def main():
         "stderr": normalise(proc.stderr.decode("utf-8", "backslashreplace")),
         "rc": "%d\n" % proc.returncode,
     }
+    for name, raw in outputs.items():
+        actual[name] = normalise(raw.decode("utf-8", "backslashreplace"))
 
     if os.environ.get("RAVIX_E2E_UPDATE") == "1":
         for name, text in actual.items():
@@ -139,7 +156,7 @@ def main():
     ok = True
     for name in read_lines(os.path.join(case_dir, "xml")):
         if name:
-            raw = proc.stdout if name == "stdout" else proc.stderr
+            raw = {"stdout": proc.stdout, "stderr": proc.stderr}.get(name, outputs.get(name, b""))
             ok = check_well_formed(name, raw.decode("utf-8", "surrogateescape")) and ok
     for name, text in actual.items():
         path = os.path.join(case_dir, name)

@@ -40,6 +40,10 @@ long detect_memory_leak();
 unsigned random_seed();
 // Asks main to print the path of every test case and run nothing.
 bool list_content();
+// The file the JUnit XML results go to; empty for none.
+const_string junit_file();
+// "INDEX/TOTAL" as given, unchecked; empty when not given.
+const_string shard();
 
 } // namespace runtime_config
 } // namespace unit_test

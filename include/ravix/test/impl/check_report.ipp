@@ -5,6 +5,7 @@
 #include <ravix/test/check_report.hpp>
 
 #include <ravix/test/execution_monitor.hpp>
+#include <ravix/test/impl/failure_listener.hpp>
 #include <ravix/test/impl/fast_pass.hpp>
 #include <ravix/test/wrap_stringstream.hpp>
 
@@ -102,6 +103,9 @@ bool entry_shown(predicate_result const& pr, tool_level tl, check_type ct) {
         default:
             return false;
         }
+        // The failure listener takes the full text whatever the log shows.
+        if (tl != tool_warning && s_failure_listener)
+            return true;
     }
     if (ct == plain_message)
         level = log_message;

@@ -11,6 +11,7 @@
 // running test case's record, which is what the check macros do directly
 // while s_fast_pass_counter is set.
 #include <ravix/test/impl/fast_pass.hpp>
+#include <ravix/test/impl/junit_writer.hpp>
 
 #include <ravix/test/framework.hpp>
 #include <ravix/test/progress_monitor.hpp>
@@ -53,7 +54,8 @@ void observers_changed(std::vector<unit_test::test_observer*> const& observers) 
     for (test_observer* to : observers) {
         if (to == &results_collector)
             ++collectors;
-        else if (to != &unit_test_log && to != &progress_monitor_t::instance())
+        else if (to != &unit_test_log && to != &progress_monitor_t::instance() &&
+                 to != &ut_detail::junit_writer())
             others_ignore_passes = false;
     }
     s_fp_impl().library_observers_only = collectors == 1 && others_ignore_passes;

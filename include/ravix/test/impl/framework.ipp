@@ -5,6 +5,8 @@
 #include <ravix/test/execution_monitor.hpp>
 #include <ravix/test/impl/fast_pass.hpp>
 #include <ravix/test/impl/framework_internal.hpp>
+#include <ravix/test/impl/junit_writer.hpp>
+#include <ravix/test/impl/test_sharding.hpp>
 #include <ravix/test/progress_monitor.hpp>
 #include <ravix/test/results_collector.hpp>
 #include <ravix/test/results_reporter.hpp>
@@ -154,6 +156,9 @@ void init(int argc, char* argv[]) {
     register_observer(unit_test_log);
     if (runtime_config::show_progress())
         register_observer(progress_monitor_t::instance());
+    // Last, so that a test case's verdict is settled when it is written.
+    if (!runtime_config::junit_file().is_empty() && !runtime_config::list_content())
+        unit_test::ut_detail::start_junit_writer(runtime_config::junit_file());
 
     if (runtime_config::detect_memory_leak() > 0)
         ravix::detect_memory_leak(runtime_config::detect_memory_leak());
@@ -161,6 +166,7 @@ void init(int argc, char* argv[]) {
     test_suite* master = init_unit_test_suite(argc, argv);
     if (!master)
         throw std::logic_error("Fail to initialize test suite");
+    master = unit_test::ut_detail::apply_sharding(master);
     s_frk_impl().master_suite_id = master->id;
 }
 

@@ -219,14 +219,9 @@ void describe_tree(test_suite const& master, std::vector<selection_node>& nodes,
         }
 }
 
-} // namespace
-
-test_suite* select_tests(test_suite& master, const_string filter) {
-    std::vector<selection_node> nodes;
-    std::vector<unsigned long> ids;
-    describe_tree(master, nodes, ids);
-    std::vector<bool> const kept = ut_detail::select_nodes(nodes, filter);
-
+// The tree of master with only the kept nodes.
+test_suite* rebuild_kept(test_suite& master, std::vector<selection_node> const& nodes,
+                         std::vector<unsigned long> const& ids, std::vector<bool> const& kept) {
     // A node kept with everything below it is shared as it is; others are
     // rebuilt from their kept members, deepest first.
     std::vector<bool> whole(kept);
@@ -255,6 +250,26 @@ test_suite* select_tests(test_suite& master, const_string filter) {
     }
     return static_cast<test_suite*>(built[0]);
 }
+
+} // namespace
+
+test_suite* select_tests(test_suite& master, const_string filter) {
+    std::vector<selection_node> nodes;
+    std::vector<unsigned long> ids;
+    describe_tree(master, nodes, ids);
+    return rebuild_kept(master, nodes, ids, ut_detail::select_nodes(nodes, filter));
+}
+
+namespace ut_detail {
+
+test_suite* select_shard(test_suite& master, unsigned index, unsigned total) {
+    std::vector<selection_node> nodes;
+    std::vector<unsigned long> ids;
+    describe_tree(master, nodes, ids);
+    return rebuild_kept(master, nodes, ids, shard_nodes(nodes, index, total));
+}
+
+} // namespace ut_detail
 
 } // namespace unit_test
 } // namespace ravix

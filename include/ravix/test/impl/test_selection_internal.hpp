@@ -34,6 +34,18 @@ struct selection_node {
 // Throws std::logic_error when a non-empty filter keeps no test case.
 std::vector<bool> select_nodes(std::vector<selection_node> const& nodes, const_string filter);
 
+// The share of shard index (from 0) of total: the test cases are taken in
+// listing order, each with every test case it depends on (through its own
+// dependencies or its suites') as one group, and the groups dealt round-robin,
+// so the shards together hold every test case once and a dependency always
+// runs in its dependent's shard. Suites holding a kept node are kept.
+std::vector<bool> shard_nodes(std::vector<selection_node> const& nodes, unsigned index,
+                              unsigned total);
+
+// The tree of master holding only the share of shard index of total; master
+// itself when that is everything.
+test_suite* select_shard(test_suite& master, unsigned index, unsigned total);
+
 // Characters that mean something in a filter and are written with a "\"
 // before them when a name holds them.
 inline bool is_filter_special(char c) {

@@ -5,6 +5,7 @@
 
 #include <ravix/test/execution_monitor.hpp>
 #include <ravix/test/framework.hpp>
+#include <ravix/test/impl/failure_listener.hpp>
 #include <ravix/test/impl/fast_pass.hpp>
 #include <ravix/test/unit_test_log.hpp>
 #include <ravix/test/wrap_stringstream.hpp>
@@ -173,6 +174,8 @@ void check_impl(predicate_result const& pr, basic_wrap_stringstream<char>& descr
             unit_test_log << log::file(file_name) << log::line(line_num)
                           << log::checkpoint(description.str());
         } else {
+            failed_check_capture capture(!passed && tl != tool_warning, file_name, line_num,
+                                         tl == tool_fatal);
             unit_test_log << log::begin() << log::file(file_name) << log::line(line_num)
                           << (ct == plain_message ? log_message : wording.level);
             va_list args;
@@ -182,6 +185,7 @@ void check_impl(predicate_result const& pr, basic_wrap_stringstream<char>& descr
             if (ct != plain_message && pr.has_message())
                 unit_test_log << const_string(". ") << const_string(pr.message_stream->str());
             unit_test_log << log::end();
+            capture.entry_written();
             if (passed)
                 fast_pass::passing_check_done();
         }

@@ -7,10 +7,40 @@
 #include <ravix/test/results_reporter.hpp>
 #include <ravix/test/unit_test_parameters.hpp>
 
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <stdexcept>
 
 namespace {
+
+// The file TEST_PREMATURE_EXIT_FILE names exists while the module runs and
+// is gone after any return from main, so a runner tells a crash (or a call
+// of exit) from a finished run, failed or not.
+class premature_exit_marker {
+public:
+    premature_exit_marker() : m_path(std::getenv("TEST_PREMATURE_EXIT_FILE")) {
+        if (m_path && !*m_path)
+            m_path = nullptr;
+        if (!m_path)
+            return;
+        if (std::FILE* f = std::fopen(m_path, "w"))
+            std::fclose(f);
+        else
+            std::cerr << "Ravix.Test: cannot create the premature exit file \"" << m_path << "\""
+                      << std::endl;
+    }
+    ~premature_exit_marker() {
+        if (m_path)
+            std::remove(m_path);
+    }
+
+    premature_exit_marker(premature_exit_marker const&) = delete;
+    premature_exit_marker& operator=(premature_exit_marker const&) = delete;
+
+private:
+    char const* m_path;
+};
 
 int run_test_module(int argc, char* argv[]) {
     using namespace ravix::unit_test;
@@ -36,6 +66,7 @@ int run_test_module(int argc, char* argv[]) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    premature_exit_marker const marker;
     try {
         return run_test_module(argc, argv);
     } catch (std::logic_error const& ex) {

@@ -35,6 +35,8 @@ output_format s_log_format;
 long s_detect_mem_leaks;
 unsigned s_random_seed;
 bool s_list_content;
+const_string s_junit_file; // points into argv or the environment
+const_string s_shard;
 
 // The environment variable names; each parameter is known by this name
 // inside the reader.
@@ -53,6 +55,8 @@ char const log_format[] = "RAVIX_TEST_LOG_FORMAT";
 char const output_format[] = "RAVIX_TEST_OUTPUT_FORMAT";
 char const detect_memory_leak[] = "RAVIX_TEST_DETECT_MEMORY_LEAK";
 char const list_content[] = "RAVIX_TEST_LIST_CONTENT";
+char const junit_file[] = "RAVIX_TEST_JUNIT_FILE";
+char const shard[] = "RAVIX_TEST_SHARD";
 } // namespace env
 
 typedef fixed_mapping<const_string, const_string> parameter_name_table;
@@ -75,6 +79,8 @@ parameter_name_table const& s_parameter_names_impl() {
             {env::detect_memory_leak, "--detect_memory_leak"},
             {env::random, "--random"},
             {env::list_content, "--list_content"},
+            {env::junit_file, "--junit_file"},
+            {env::shard, "--shard"},
         },
         const_string());
     return the_table;
@@ -218,6 +224,13 @@ void init(int* argc, char** argv) {
     s_detect_mem_leaks = leaks.is_empty() ? 1 : ut_detail::interpret_long(leaks);
 
     s_list_content = is_word(retrieve_framework_parameter(env::list_content, argc, argv), "yes");
+
+    // Distributed runners name their files and shards in variables of their
+    // own; the library's parameters come first.
+    s_junit_file = retrieve_framework_parameter(env::junit_file, argc, argv);
+    if (s_junit_file.is_empty())
+        s_junit_file = const_string(std::getenv("XML_OUTPUT_FILE"));
+    s_shard = retrieve_framework_parameter(env::shard, argc, argv);
 }
 
 unit_test::log_level log_level() { return s_log_level; }
@@ -233,6 +246,8 @@ output_format log_format() { return s_log_format; }
 long detect_memory_leak() { return s_detect_mem_leaks; }
 unsigned random_seed() { return s_random_seed; }
 bool list_content() { return s_list_content; }
+const_string junit_file() { return s_junit_file; }
+const_string shard() { return s_shard; }
 
 } // namespace runtime_config
 } // namespace unit_test

@@ -19,8 +19,10 @@
 #include <ravix/test/impl/check_report.ipp>
 #include <ravix/test/impl/compiler_log_formatter.ipp>
 #include <ravix/test/impl/execution_monitor.ipp>
+#include <ravix/test/impl/failure_listener.ipp>
 #include <ravix/test/impl/fast_pass.ipp>
 #include <ravix/test/impl/framework.ipp>
+#include <ravix/test/impl/junit_writer.ipp>
 #include <ravix/test/impl/output_test_stream.ipp>
 #include <ravix/test/impl/plain_report_formatter.ipp>
 #include <ravix/test/impl/print_log_value.ipp>
@@ -29,6 +31,7 @@
 #include <ravix/test/impl/results_reporter.ipp>
 #include <ravix/test/impl/test_listing.ipp>
 #include <ravix/test/impl/test_selection.ipp>
+#include <ravix/test/impl/test_sharding.ipp>
 #include <ravix/test/impl/test_tools.ipp>
 #include <ravix/test/impl/unit_test_log.ipp>
 #include <ravix/test/impl/unit_test_main.ipp>

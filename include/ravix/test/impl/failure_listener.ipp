@@ -1,0 +1,13 @@
+// The one failure listener, null until the JUnit writer installs itself.
+#include <ravix/test/impl/failure_listener.hpp>
+
+namespace ravix {
+namespace test_tools {
+namespace tt_detail {
+
+failure_listener* s_failure_listener = nullptr;
+std::string* s_failed_check_text = nullptr;
+
+} // namespace tt_detail
+} // namespace test_tools
+} // namespace ravix

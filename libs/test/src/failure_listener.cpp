@@ -1,0 +1,2 @@
+// Compiled unit of failure_listener.
+#include <ravix/test/impl/failure_listener.ipp>

@@ -1,0 +1,2 @@
+// Compiled unit of junit_writer.
+#include <ravix/test/impl/junit_writer.ipp>
