@@ -4,6 +4,7 @@
 // open is closed, and a nested run does not leave a stale counter behind.
 // The scenario is named by the first argument.
 #include <ravix/test/unit_test.hpp>
+#include "scenarios.hpp"
 
 #include <cstring>
 #include <iostream>
@@ -117,12 +118,7 @@ test_suite* nested_run() {
     return s;
 }
 
-struct scenario {
-    char const* name;
-    test_suite* (*build)();
-};
-
-scenario const s_scenarios[] = {
+e2e::scenario const s_scenarios[] = {
     {"observer", &observer},     {"counts", &counts},         {"threshold", &threshold},
     {"open_entry", &open_entry}, {"nested_run", &nested_run},
 };
@@ -130,8 +126,5 @@ scenario const s_scenarios[] = {
 } // namespace
 
 test_suite* init_unit_test_suite(int argc, char* argv[]) {
-    for (scenario const& s : s_scenarios)
-        if (argc > 1 && std::strcmp(argv[1], s.name) == 0)
-            return s.build();
-    throw std::logic_error("unknown scenario");
+    return e2e::build_scenario(s_scenarios, argc, argv);
 }

@@ -2,6 +2,7 @@
 // passing and failing, for the tree named by the first argument. The module
 // sets the log threshold to log_success itself, so passing checks show too.
 #include <ravix/test/unit_test.hpp>
+#include "scenarios.hpp"
 
 #include <cstring>
 #include <stdexcept>
@@ -183,12 +184,7 @@ test_suite* odd() {
     return s;
 }
 
-struct scenario {
-    char const* name;
-    test_suite* (*build)();
-};
-
-scenario const s_scenarios[] = {
+e2e::scenario const s_scenarios[] = {
     {"warning", &warning}, {"error", &error}, {"fatal", &fatal}, {"passed", &passed}, {"odd", &odd},
 };
 
@@ -196,8 +192,5 @@ scenario const s_scenarios[] = {
 
 test_suite* init_unit_test_suite(int argc, char* argv[]) {
     unit_test_log.set_threshold_level(log_success);
-    for (scenario const& s : s_scenarios)
-        if (argc > 1 && std::strcmp(argv[1], s.name) == 0)
-            return s.build();
-    throw std::logic_error("unknown scenario");
+    return e2e::build_scenario(s_scenarios, argc, argv);
 }

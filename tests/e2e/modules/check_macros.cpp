@@ -2,6 +2,7 @@
 // first argument: check, warn or require. Run with --log_level=all, so that
 // the passing checks show their entries too.
 #include <ravix/test/unit_test.hpp>
+#include "scenarios.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -215,19 +216,11 @@ test_suite* require_level() {
     return s;
 }
 
-struct scenario {
-    char const* name;
-    test_suite* (*build)();
-};
-
-scenario const s_scenarios[] = {
+e2e::scenario const s_scenarios[] = {
     {"check", &check_level}, {"warn", &warn_level}, {"require", &require_level}};
 
 } // namespace
 
 test_suite* init_unit_test_suite(int argc, char* argv[]) {
-    for (scenario const& s : s_scenarios)
-        if (argc > 1 && std::strcmp(argv[1], s.name) == 0)
-            return s.build();
-    throw std::logic_error("unknown scenario");
+    return e2e::build_scenario(s_scenarios, argc, argv);
 }

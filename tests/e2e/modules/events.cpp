@@ -3,6 +3,7 @@
 // go to a null stream so that only the events show.
 #include <ravix/test/unit_test.hpp>
 #include "null_stream.hpp"
+#include "scenarios.hpp"
 
 #include <cstring>
 #include <iostream>
@@ -203,12 +204,7 @@ test_suite* case_registered_twice() {
     return master;
 }
 
-struct scenario {
-    char const* name;
-    test_suite* (*build)();
-};
-
-scenario const s_scenarios[] = {
+e2e::scenario const s_scenarios[] = {
     {"basic", &basic},
     {"dependencies", &dependencies},
     {"fatal", &fatal},
@@ -233,8 +229,5 @@ test_suite* init_unit_test_suite(int argc, char* argv[]) {
     unit_test_log.set_stream(e2e::null_stream());
     results_reporter::set_stream(e2e::null_stream());
     framework::register_observer(s_printer);
-    for (scenario const& s : s_scenarios)
-        if (argc > 1 && std::strcmp(argv[1], s.name) == 0)
-            return s.build();
-    throw std::logic_error("unknown scenario");
+    return e2e::build_scenario(s_scenarios, argc, argv);
 }

@@ -6,6 +6,7 @@
 #include <ravix/test/unit_test.hpp>
 #include "faults.hpp"
 #include "null_stream.hpp"
+#include "scenarios.hpp"
 
 #include <csignal>
 #include <cstdlib>
@@ -162,12 +163,7 @@ test_suite* unguarded() {
     return master;
 }
 
-struct scenario {
-    char const* name;
-    test_suite* (*build)();
-};
-
-scenario const s_scenarios[] = {
+e2e::scenario const s_scenarios[] = {
     {"signals", &signals},
     {"sigbus", &sigbus},
     {"exceptions", &exceptions},
@@ -181,8 +177,5 @@ test_suite* init_unit_test_suite(int argc, char* argv[]) {
     unit_test_log.set_stream(e2e::null_stream());
     results_reporter::set_stream(e2e::null_stream());
     framework::register_observer(s_printer);
-    for (scenario const& s : s_scenarios)
-        if (argc > 1 && std::strcmp(argv[1], s.name) == 0)
-            return s.build();
-    throw std::logic_error("unknown scenario");
+    return e2e::build_scenario(s_scenarios, argc, argv);
 }

@@ -5,6 +5,7 @@
 // standard output stays empty and the report on standard error is all.
 #include <ravix/test/unit_test.hpp>
 #include "null_stream.hpp"
+#include "scenarios.hpp"
 
 #include <cstring>
 #include <ostream>
@@ -166,12 +167,7 @@ test_suite* xml_names() {
     return master;
 }
 
-struct scenario {
-    char const* name;
-    test_suite* (*build)();
-};
-
-scenario const s_scenarios[] = {
+e2e::scenario const s_scenarios[] = {
     {"passing", &passing},
     {"demo", &demo},
     {"demo_passing", &demo_passing},
@@ -216,8 +212,5 @@ void apply_report_settings(int argc, char* argv[]) {
 test_suite* init_unit_test_suite(int argc, char* argv[]) {
     unit_test_log.set_stream(e2e::null_stream());
     apply_report_settings(argc, argv);
-    for (scenario const& s : s_scenarios)
-        if (argc > 1 && std::strcmp(argv[1], s.name) == 0)
-            return s.build();
-    throw std::logic_error("unknown scenario");
+    return e2e::build_scenario(s_scenarios, argc, argv);
 }

@@ -3,6 +3,7 @@
 // suites) and dependent (10,000 dependencies). The framework's walks must
 // finish them without exhausting the stack; the bench shows the cost.
 #include <ravix/test/unit_test.hpp>
+#include "scenarios.hpp"
 
 #include <cstring>
 #include <stdexcept>
@@ -72,18 +73,10 @@ test_suite* dependent() {
     return master;
 }
 
-struct scenario {
-    char const* name;
-    test_suite* (*build)();
-};
-
-scenario const s_scenarios[] = {{"wide", &wide}, {"deep", &deep}, {"dependent", &dependent}};
+e2e::scenario const s_scenarios[] = {{"wide", &wide}, {"deep", &deep}, {"dependent", &dependent}};
 
 } // namespace
 
 test_suite* init_unit_test_suite(int argc, char* argv[]) {
-    for (scenario const& s : s_scenarios)
-        if (argc > 1 && std::strcmp(argv[1], s.name) == 0)
-            return s.build();
-    throw std::logic_error("unknown scenario");
+    return e2e::build_scenario(s_scenarios, argc, argv);
 }

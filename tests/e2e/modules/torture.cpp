@@ -5,6 +5,7 @@
 // every failure and ends with a complete report.
 #include <ravix/test/unit_test.hpp>
 #include "faults.hpp"
+#include "scenarios.hpp"
 
 #include <csignal>
 #include <cstdlib>
@@ -221,12 +222,7 @@ test_suite* xml_bytes() {
     return master;
 }
 
-struct scenario {
-    char const* name;
-    test_suite* (*build)();
-};
-
-scenario const s_scenarios[] = {
+e2e::scenario const s_scenarios[] = {
     {"faults", &faults},
     {"null_write", [] { return fatal(&writes_through_null, "writes_through_null"); }},
     {"sigbus", [] { return fatal(&raises_sigbus, "raises_sigbus"); }},
@@ -238,8 +234,5 @@ scenario const s_scenarios[] = {
 } // namespace
 
 test_suite* init_unit_test_suite(int argc, char* argv[]) {
-    for (scenario const& s : s_scenarios)
-        if (argc > 1 && std::strcmp(argv[1], s.name) == 0)
-            return s.build();
-    throw std::logic_error("unknown scenario");
+    return e2e::build_scenario(s_scenarios, argc, argv);
 }
