@@ -5,6 +5,7 @@
 // The scenario is named by the first argument.
 #include <ravix/test/unit_test.hpp>
 #include "scenarios.hpp"
+#include "silent_observer.hpp"
 
 #include <cstring>
 #include <iostream>
@@ -14,18 +15,10 @@ using namespace ravix::unit_test;
 
 namespace {
 
-struct assertion_printer : test_observer {
-    void test_start(unsigned long) override {}
-    void test_finish() override {}
-    void test_aborted() override {}
-    void test_unit_start(test_unit const&) override {}
-    void test_unit_finish(test_unit const&, unsigned long) override {}
-    void test_unit_skipped(test_unit const&) override {}
-    void test_unit_aborted(test_unit const&) override {}
+struct assertion_printer : e2e::silent_observer {
     void assertion_result(bool passed) override {
         std::cout << "assertion_result " << (passed ? "pass" : "fail") << "\n";
     }
-    void exception_caught(ravix::execution_exception const&) override {}
 };
 assertion_printer s_printer;
 

@@ -7,6 +7,7 @@
 #include "faults.hpp"
 #include "null_stream.hpp"
 #include "scenarios.hpp"
+#include "silent_observer.hpp"
 
 #include <csignal>
 #include <cstdlib>
@@ -21,20 +22,16 @@ using namespace ravix::unit_test;
 
 namespace {
 
-struct failure_printer : test_observer {
-    void test_start(unsigned long) override {}
+struct failure_printer : e2e::silent_observer {
     void test_finish() override { std::cout << "test_finish" << std::endl; }
     void test_aborted() override { std::cout << "test_aborted" << std::endl; }
     void test_unit_start(test_unit const& tu) override {
         if (tu.type == unit_type_case)
             std::cout << "test_unit_start " << tu.name << std::endl;
     }
-    void test_unit_finish(test_unit const&, unsigned long) override {}
-    void test_unit_skipped(test_unit const&) override {}
     void test_unit_aborted(test_unit const& tu) override {
         std::cout << "test_unit_aborted " << tu.name << std::endl;
     }
-    void assertion_result(bool) override {}
     void exception_caught(ravix::execution_exception const& ex) override {
         std::cout << "exception_caught " << ex.code() << " " << ex.what() << std::endl;
     }
@@ -43,14 +40,10 @@ failure_printer s_printer;
 
 using e2e::aborts;
 using e2e::divides_by_zero;
+using e2e::hangs;
 using e2e::raises_sigbus;
 using e2e::raises_sigtrap;
 using e2e::writes_through_null;
-
-void hangs() {
-    for (unsigned long volatile spins = 0;; spins = spins + 1) {
-    }
-}
 
 void still_runs() { std::cout << "body: still running\n"; }
 void never_runs() { std::cout << "body: must not run\n"; }

@@ -23,14 +23,10 @@ namespace {
 
 using e2e::aborts;
 using e2e::divides_by_zero;
+using e2e::hangs;
 using e2e::raises_sigbus;
 using e2e::raises_sigtrap;
 using e2e::writes_through_null;
-
-void hangs() {
-    for (unsigned long volatile spins = 0;; spins = spins + 1) {
-    }
-}
 
 // Every frame holds a buffer the optimiser cannot drop and the call is not
 // in tail position, so only the end of the stack ends the recursion.

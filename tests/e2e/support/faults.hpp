@@ -24,6 +24,12 @@ __attribute__((no_sanitize("undefined"))) inline void divides_by_zero() {
     (void)quotient;
 }
 
+// Runs until the time limit of its test case ends it.
+inline void hangs() {
+    for (unsigned long volatile spins = 0;; spins = spins + 1) {
+    }
+}
+
 inline void aborts() { std::abort(); }
 inline void raises_sigtrap() { std::raise(SIGTRAP); }
 inline void raises_sigbus() { std::raise(SIGBUS); }

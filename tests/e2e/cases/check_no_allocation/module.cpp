@@ -2,6 +2,7 @@
 // through check_impl (taken while an observer of the module's own is
 // registered). Every operator new of the process is counted.
 #include <ravix/test/unit_test.hpp>
+#include "silent_observer.hpp"
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,17 +29,7 @@ using namespace ravix::unit_test;
 
 namespace {
 
-struct quiet_observer : test_observer {
-    void test_start(unsigned long) override {}
-    void test_finish() override {}
-    void test_aborted() override {}
-    void test_unit_start(test_unit const&) override {}
-    void test_unit_finish(test_unit const&, unsigned long) override {}
-    void test_unit_skipped(test_unit const&) override {}
-    void test_unit_aborted(test_unit const&) override {}
-    void assertion_result(bool) override {}
-    void exception_caught(ravix::execution_exception const&) override {}
-};
+struct quiet_observer : e2e::silent_observer {};
 quiet_observer s_quiet;
 
 bool is_even(int n) { return n % 2 == 0; }
