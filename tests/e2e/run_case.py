@@ -13,6 +13,8 @@ A case folder holds:
                          working directory, one per line, each compared with
                          the case's file of the same name ("(no such file)"
                          stands for one that is not there)
+  exact_lines            optional: compare the modules' own line numbers
+                         exactly (it says why); elsewhere they are <line>
   xml                    optional: names of the streams (stdout, stderr) or
                          output files, one per line, whose whole content must
                          parse as one well-formed XML document
@@ -35,6 +37,11 @@ import sys
 import tempfile
 import xml.dom.minidom
 
+MODULE_LINE = (re.compile(r"(tests/e2e/[\w./-]+\.[ch]pp)\(\d+\)"), r"\1(<line>)")
+MODULE_XML_LINE = (re.compile(r'(file="tests/e2e/[\w./-]+\.[ch]pp" line=")\d+"'), r'\1<line>"')
+MODULE_JUNIT_LINE = (re.compile(r"(tests/e2e/[\w./-]+\.[ch]pp):\d+:"), r"\1:<line>:")
+MODULE_LINES = (MODULE_LINE, MODULE_XML_LINE, MODULE_JUNIT_LINE)
+
 # What truly varies from run to run, and nothing else.
 NORMALISATIONS = [
     # processor time of a test case; a fast one may take 0, which writes no
@@ -47,15 +54,22 @@ NORMALISATIONS = [
     # the library's own source lines move with every edit of the library
     (re.compile(r"(include/ravix/test/impl/[\w./]+\.ipp)\((\d+)\)"), r"\1(<line>)"),
     (re.compile(r'(file="include/ravix/test/impl/[\w./]+\.ipp" line=")\d+"'), r'\1<line>"'),
+    # the modules' own source lines move with every edit of a module; a case
+    # whose subject is the location itself holds an `exact_lines` file
+    MODULE_LINE,
+    MODULE_XML_LINE,
+    MODULE_JUNIT_LINE,
     # a random-order seed taken from the clock: ten digits from 2001 to 2286,
     # longer than any seed the cases give themselves
     (re.compile(r"(Test cases order is shuffled using seed: )\d{10}\b"), r"\1<clock>"),
 ]
 
 
-def normalise(text):
-    for pattern, replacement in NORMALISATIONS:
-        text = pattern.sub(replacement, text)
+def normalise(text, exact_lines=False):
+    for rule in NORMALISATIONS:
+        if not (exact_lines and rule in MODULE_LINES):
+            pattern, replacement = rule
+            text = pattern.sub(replacement, text)
     return text
 
 
@@ -139,13 +153,14 @@ def main():
             findings = f.read()
         os.remove(memcheck_log)
 
+    exact_lines = os.path.exists(os.path.join(case_dir, "exact_lines"))
     actual = {
-        "stdout": normalise(proc.stdout.decode("utf-8", "backslashreplace")),
-        "stderr": normalise(proc.stderr.decode("utf-8", "backslashreplace")),
+        "stdout": normalise(proc.stdout.decode("utf-8", "backslashreplace"), exact_lines),
+        "stderr": normalise(proc.stderr.decode("utf-8", "backslashreplace"), exact_lines),
         "rc": "%d\n" % proc.returncode,
     }
     for name, raw in outputs.items():
-        actual[name] = normalise(raw.decode("utf-8", "backslashreplace"))
+        actual[name] = normalise(raw.decode("utf-8", "backslashreplace"), exact_lines)
 
     if os.environ.get("RAVIX_E2E_UPDATE") == "1":
         for name, text in actual.items():
