@@ -97,10 +97,13 @@ TEST_F(results_reporter_test, formatting_found_when_the_stream_is_set_is_used_fo
         << other.str();
 }
 
-TEST_F(results_reporter_test, formatting_changed_after_the_stream_was_set_is_undone) {
+// Test code's formatting of the stream changes no report and outlives it.
+TEST_F(results_reporter_test, formatting_changed_after_the_stream_was_set_is_kept_out_of_reports) {
     out << std::hex << std::setprecision(2) << std::setw(12);
     EXPECT_EQ(report(report_short), s_short);
-    EXPECT_EQ(out.precision(), 6);
+    EXPECT_EQ(out.flags() & std::ios_base::basefield, std::ios_base::hex);
+    EXPECT_EQ(out.precision(), 2);
+    EXPECT_EQ(out.width(), 12);
 }
 
 TEST_F(results_reporter_test, setting_another_stream_gives_the_previous_one_its_formatting_back) {

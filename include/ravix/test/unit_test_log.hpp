@@ -96,8 +96,8 @@ private:
 };
 
 namespace {
-// Every file that writes to the log holds this reference; binding it creates
-// the log before main starts.
+// Every translation unit that includes this header holds its own reference;
+// binding it creates the log before main starts.
 unit_test_log_t& unit_test_log = unit_test_log_t::instance();
 } // namespace
 
