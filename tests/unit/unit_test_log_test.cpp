@@ -354,7 +354,9 @@ TEST_F(log_state_machine, replacing_the_formatter_mid_entry_finishes_it_and_rest
     EXPECT_EQ(deletions, 1);
     EXPECT_EQ(calls(), "start f:6 level 4 type 3\nvalue a\nfinish\n");
     // An empty piece still writes nothing; the next one restarts the entry.
-    unit_test_log << "" << "b" << "c" << log::end();
+    unit_test_log << ""
+                  << "b"
+                  << "c" << log::end();
     EXPECT_EQ(calls(), "start f:6 level 4 type 3\nvalue b\nvalue c\nfinish\n");
 
     // Closed before another piece came: the new formatter sees nothing.

@@ -20,7 +20,8 @@ void switches_in_the_middle_of_an_entry() {
     unit_test_log << log::begin() << log::file(__FILE__) << log::line(__LINE__) << log_error
                   << "written before the switch, ";
     unit_test_log.set_formatter(next_formatter());
-    unit_test_log << "" << "and after it" << log::end();
+    unit_test_log << ""
+                  << "and after it" << log::end();
     RAVIX_CHECK_EQUAL(1 + 1, 3);
 }
 

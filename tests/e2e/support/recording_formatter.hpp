@@ -37,8 +37,8 @@ struct recording_formatter : ravix::unit_test::unit_test_log_formatter {
     }
     void log_entry_start(std::ostream& os, ravix::unit_test::log_entry_data const& entry,
                          log_entry_types type) override {
-        os << m_name << "log_entry_start " << entry.file_name << "(" << entry.line_num
-           << ") level " << entry.level << " type " << type << "\n";
+        os << m_name << "log_entry_start " << entry.file_name << "(" << entry.line_num << ") level "
+           << entry.level << " type " << type << "\n";
     }
     void log_entry_value(std::ostream& os, const_string value) override {
         os << m_name << "log_entry_value \"" << value << "\"\n";
