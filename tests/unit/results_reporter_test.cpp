@@ -112,6 +112,13 @@ TEST_F(results_reporter_test, setting_another_stream_gives_the_previous_one_its_
     EXPECT_EQ(out.flags() & std::ios_base::basefield, std::ios_base::dec);
 }
 
+TEST_F(results_reporter_test, setting_the_same_stream_again_keeps_and_installs_its_formatting) {
+    out << std::hex;
+    results_reporter::set_stream(out);
+    EXPECT_EQ(out.flags() & std::ios_base::basefield, std::ios_base::hex);
+    EXPECT_NE(report(report_short).find("  11 assertions out of 11 passed\n"), std::string::npos);
+}
+
 TEST_F(results_reporter_test, a_null_or_unknown_format_keeps_the_format_in_force) {
     results_reporter::set_format(output_xml);
     results_reporter::set_format(static_cast<results_reporter::format*>(nullptr));

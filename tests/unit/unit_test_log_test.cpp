@@ -510,6 +510,14 @@ TEST_F(log_state_machine, a_stream_let_go_gets_its_installed_formatting_back) {
     user.width(0);
     unit_test_log.set_stream(out);
     expect_test_code_formatting(user, "after set_stream");
+
+    // The same stream again: its formatting of now is kept, and installed.
+    out << std::hex;
+    unit_test_log.set_stream(out);
+    EXPECT_EQ(out.flags() & std::ios_base::basefield, std::ios_base::hex);
+    unit_test_log.test_start(255);
+    EXPECT_EQ(calls(), "log_start ff\n");
+    out << std::dec;
 }
 
 } // namespace

@@ -82,9 +82,7 @@ void set_level(report_level l) {
 
 void set_stream(std::ostream& s) {
     results_reporter_impl& impl = s_rr_impl();
-    ut_detail::installed_stream const previous = impl.target;
-    impl.target = ut_detail::installed_stream(s);
-    previous.restore();
+    ut_detail::install(impl.target, s);
 }
 
 void set_format(format* f) {

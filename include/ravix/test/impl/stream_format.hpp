@@ -43,6 +43,16 @@ private:
     stream_format m_format;
 };
 
+// Puts s in place of the stream held so far, which leaves with the formatting
+// it came with. Installing the same stream again takes its formatting as it
+// is now and leaves it so.
+inline void install(installed_stream& held, std::ostream& s) {
+    installed_stream const previous = held;
+    held = installed_stream(s);
+    if (&previous.stream() != &s)
+        previous.restore();
+}
+
 // One write of the library: made with the stream's installed formatting,
 // after which the stream gets back the formatting test code had given it.
 class scoped_stream_format {

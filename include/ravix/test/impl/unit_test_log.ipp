@@ -202,11 +202,7 @@ void unit_test_log_t::set_stream(std::ostream& str) {
     unit_test_log_impl& impl = s_log_impl();
     if (impl.entry_in_progress)
         return;
-    // The new state is taken before the old one goes back into its stream:
-    // installing the same stream again keeps the formatting it has now.
-    ut_detail::installed_stream const previous = impl.target;
-    impl.target = ut_detail::installed_stream(str);
-    previous.restore();
+    ut_detail::install(impl.target, str);
 }
 
 void unit_test_log_t::set_threshold_level(log_level lev) {
