@@ -31,15 +31,19 @@ private:
 // A stream together with the formatting it had when it was installed.
 class installed_stream {
 public:
-    explicit installed_stream(std::ostream& s) : m_stream(&s), m_format(s) {}
+    explicit installed_stream(std::ostream& s) : m_stream(&s), m_base(&s), m_format(s) {}
 
     std::ostream& stream() const { return *m_stream; }
+    // The stream's formatting state, found once: reaching it through the
+    // stream costs a look-up of the virtual base at every call.
+    std::ios_base& base() const { return *m_base; }
     stream_format const& format() const { return m_format; }
     // When the writer lets go of the stream: it leaves as it came.
-    void restore() const { m_format.apply_to(*m_stream); }
+    void restore() const { m_format.apply_to(*m_base); }
 
 private:
     std::ostream* m_stream;
+    std::ios_base* m_base;
     stream_format m_format;
 };
 
@@ -58,16 +62,16 @@ inline void install(installed_stream& held, std::ostream& s) {
 class scoped_stream_format {
 public:
     explicit scoped_stream_format(installed_stream const& is)
-        : m_stream(is.stream()), m_before(m_stream) {
-        is.format().apply_to(m_stream);
+        : m_base(is.base()), m_before(m_base) {
+        is.format().apply_to(m_base);
     }
-    ~scoped_stream_format() { m_before.apply_to(m_stream); }
+    ~scoped_stream_format() { m_before.apply_to(m_base); }
 
     scoped_stream_format(scoped_stream_format const&) = delete;
     scoped_stream_format& operator=(scoped_stream_format const&) = delete;
 
 private:
-    std::ostream& m_stream;
+    std::ios_base& m_base;
     stream_format const m_before;
 };
 
