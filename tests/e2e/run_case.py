@@ -4,6 +4,8 @@ case's expected files.
 
 A case folder holds:
   module or module.cpp   which test module to run (see CMakeLists.txt)
+  header_only            optional: module.cpp is a single-file module, built
+                         without the library (it says why)
   args                   optional: the arguments, one per line
   env                    optional: NAME=VALUE lines added to the environment
   files/                 optional: copied into the empty working directory

@@ -33,7 +33,7 @@ test_suite& suite_of(unsigned n) {
     return *ts;
 }
 
-class progress_monitor : public testing::Test {
+class progress_bar : public testing::Test {
 protected:
     void SetUp() override { monitor.set_stream(out); }
 
@@ -62,19 +62,19 @@ protected:
         return drawn();
     }
 
-    progress_monitor_t& monitor = progress_monitor_t::instance();
+    progress_monitor_t& monitor = progress_monitor;
     std::ostringstream out;
     std::size_t seen = 0;
 };
 
 } // namespace
 
-TEST_F(progress_monitor, one_test_case_draws_the_whole_bar_and_a_line_end) {
+TEST_F(progress_bar, one_test_case_draws_the_whole_bar_and_a_line_end) {
     start(1);
     EXPECT_EQ(finish_case(), marks(51) + "\n");
 }
 
-TEST_F(progress_monitor, three_test_cases_draw_16_then_17_then_18_marks) {
+TEST_F(progress_bar, three_test_cases_draw_16_then_17_then_18_marks) {
     start(3);
     EXPECT_EQ(finish_case(), marks(16));
     EXPECT_EQ(finish_case(), marks(17));
@@ -83,7 +83,7 @@ TEST_F(progress_monitor, three_test_cases_draw_16_then_17_then_18_marks) {
     EXPECT_EQ(drawn(), "");
 }
 
-TEST_F(progress_monitor, two_hundred_test_cases_mark_the_first_and_every_fourth) {
+TEST_F(progress_bar, two_hundred_test_cases_mark_the_first_and_every_fourth) {
     start(200);
     for (int i = 1; i <= 200; ++i) {
         // In double precision 29 / 50.0 * 200 is 115.99999999999999: the
@@ -94,7 +94,7 @@ TEST_F(progress_monitor, two_hundred_test_cases_mark_the_first_and_every_fourth)
     }
 }
 
-TEST_F(progress_monitor, a_skipped_suite_advances_by_its_test_cases) {
+TEST_F(progress_bar, a_skipped_suite_advances_by_its_test_cases) {
     start(10);
     monitor.test_unit_skipped(suite_of(5));
     EXPECT_EQ(drawn(), marks(25));
@@ -103,14 +103,14 @@ TEST_F(progress_monitor, a_skipped_suite_advances_by_its_test_cases) {
     EXPECT_EQ(finish_case(), marks(6) + "\n");
 }
 
-TEST_F(progress_monitor, a_skipped_test_case_advances_by_one) {
+TEST_F(progress_bar, a_skipped_test_case_advances_by_one) {
     start(2);
     monitor.test_unit_skipped(a_case());
     EXPECT_EQ(drawn(), marks(25));
     EXPECT_EQ(finish_case(), marks(26) + "\n");
 }
 
-TEST_F(progress_monitor, a_finishing_suite_and_other_events_draw_nothing) {
+TEST_F(progress_bar, a_finishing_suite_and_other_events_draw_nothing) {
     start(3);
     test_suite& ts = suite_of(2);
     monitor.test_unit_start(ts);
@@ -122,14 +122,14 @@ TEST_F(progress_monitor, a_finishing_suite_and_other_events_draw_nothing) {
     EXPECT_EQ(drawn(), "");
 }
 
-TEST_F(progress_monitor, an_empty_run_writes_the_header_alone_and_counts_one_as_all) {
+TEST_F(progress_bar, an_empty_run_writes_the_header_alone_and_counts_one_as_all) {
     start(0);
     monitor.test_finish();
     EXPECT_EQ(drawn(), "");
     EXPECT_EQ(finish_case(), marks(51) + "\n");
 }
 
-TEST_F(progress_monitor, an_aborted_run_completes_the_bar_once) {
+TEST_F(progress_bar, an_aborted_run_completes_the_bar_once) {
     struct {
         unsigned long expected;
         int finished_before;
@@ -153,7 +153,7 @@ TEST_F(progress_monitor, an_aborted_run_completes_the_bar_once) {
     }
 }
 
-TEST_F(progress_monitor, counts_past_the_expected_total_never_draw_past_the_outline) {
+TEST_F(progress_bar, counts_past_the_expected_total_never_draw_past_the_outline) {
     start(2);
     EXPECT_EQ(finish_case(), marks(25));
     monitor.test_unit_skipped(suite_of(3));
@@ -165,14 +165,14 @@ TEST_F(progress_monitor, counts_past_the_expected_total_never_draw_past_the_outl
     EXPECT_EQ(finish_case(), "");
 }
 
-TEST_F(progress_monitor, each_run_starts_a_fresh_bar) {
+TEST_F(progress_bar, each_run_starts_a_fresh_bar) {
     start(3);
     finish_case();
     start(1);
     EXPECT_EQ(finish_case(), marks(51) + "\n");
 }
 
-TEST_F(progress_monitor, a_new_stream_is_used_from_the_next_run_on) {
+TEST_F(progress_bar, a_new_stream_is_used_from_the_next_run_on) {
     start(2);
     std::ostringstream other;
     monitor.set_stream(other);
@@ -184,4 +184,16 @@ TEST_F(progress_monitor, a_new_stream_is_used_from_the_next_run_on) {
     EXPECT_EQ(other.str(), s_header + marks(51) + "\n");
     EXPECT_EQ(drawn(), "");
     monitor.set_stream(out);
+}
+
+TEST_F(progress_bar, draws_unstretched_by_a_width_test_code_left_and_gives_it_back) {
+    start(2);
+    out.fill('.');
+    out.width(7);
+    out << std::hex;
+    EXPECT_EQ(finish_case(), marks(25));
+    EXPECT_EQ(out.width(), 7);
+    EXPECT_EQ(out.flags() & std::ios_base::basefield, std::ios_base::hex);
+    EXPECT_EQ(finish_case(), marks(26) + "\n");
+    EXPECT_EQ(out.width(), 7);
 }

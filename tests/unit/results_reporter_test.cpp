@@ -97,16 +97,26 @@ TEST_F(results_reporter_test, formatting_found_when_the_stream_is_set_is_used_fo
         << other.str();
 }
 
-TEST_F(results_reporter_test, formatting_changed_after_the_stream_was_set_is_undone) {
+// Test code's formatting of the stream changes no report and outlives it.
+TEST_F(results_reporter_test, formatting_changed_after_the_stream_was_set_is_kept_out_of_reports) {
     out << std::hex << std::setprecision(2) << std::setw(12);
     EXPECT_EQ(report(report_short), s_short);
-    EXPECT_EQ(out.precision(), 6);
+    EXPECT_EQ(out.flags() & std::ios_base::basefield, std::ios_base::hex);
+    EXPECT_EQ(out.precision(), 2);
+    EXPECT_EQ(out.width(), 12);
 }
 
 TEST_F(results_reporter_test, setting_another_stream_gives_the_previous_one_its_formatting_back) {
     out << std::hex;
     results_reporter::set_stream(other);
     EXPECT_EQ(out.flags() & std::ios_base::basefield, std::ios_base::dec);
+}
+
+TEST_F(results_reporter_test, setting_the_same_stream_again_keeps_and_installs_its_formatting) {
+    out << std::hex;
+    results_reporter::set_stream(out);
+    EXPECT_EQ(out.flags() & std::ios_base::basefield, std::ios_base::hex);
+    EXPECT_NE(report(report_short).find("  11 assertions out of 11 passed\n"), std::string::npos);
 }
 
 TEST_F(results_reporter_test, a_null_or_unknown_format_keeps_the_format_in_force) {

@@ -124,9 +124,33 @@ TEST_F(log_state_machine, starts_an_entry_once_and_ignores_empty_pieces) {
                   << ""
                   << "b" << log::end();
     EXPECT_EQ(calls(), "start :0 level 4 type 3\nvalue a\nvalue b\nfinish\n");
+}
 
-    // An empty piece alone never opens an entry: closing it calls nothing.
-    unit_test_log << log::begin() << log_error << "" << log::end();
+// A failure with no text must still show where it happened; a passing check
+// or a message with no text has nothing to show.
+TEST_F(log_state_machine, an_empty_piece_alone_opens_only_a_failure_entry) {
+    struct {
+        log_level level;
+        char const* expected;
+    } const cases[] = {
+        {log_success, ""},
+        {log_message, ""},
+        {log_warning, "start f:9 level 3 type 2\nfinish\n"},
+        {log_error, "start f:9 level 4 type 3\nfinish\n"},
+        {log_cpp_exception, "start f:9 level 5 type 3\nfinish\n"},
+        {log_system_error, "start f:9 level 6 type 3\nfinish\n"},
+        {log_fatal_error, "start f:9 level 7 type 4\nfinish\n"},
+        {log_nothing, ""},
+    };
+    unit_test_log.set_threshold_level(log_success);
+    for (auto const& c : cases) {
+        unit_test_log << log::begin() << log::file("f") << log::line(9) << c.level << ""
+                      << "" << log::end();
+        EXPECT_EQ(calls(), c.expected) << "level " << c.level;
+    }
+    // Below the threshold a failure with no text is dropped like any entry.
+    unit_test_log.set_threshold_level(log_error);
+    unit_test_log << log::begin() << log_warning << "" << log::end();
     EXPECT_EQ(calls(), "");
 }
 
@@ -321,15 +345,36 @@ TEST_F(log_state_machine, typeless_entry_is_open_but_reaches_the_formatter_not_a
     EXPECT_EQ(other.str(), "");
 }
 
-TEST_F(log_state_machine, replacing_the_formatter_mid_entry_finishes_it_on_the_old_one) {
-    unit_test_log << log::begin() << log_error << "a";
+// Nothing of the entry is lost, and each formatter sees whole entries only.
+TEST_F(log_state_machine, replacing_the_formatter_mid_entry_finishes_it_and_restarts_it_anew) {
+    int deletions = 0;
+    unit_test_log.set_formatter(new recording_formatter(&deletions));
+    unit_test_log << log::begin() << log::file("f") << log::line(6) << log_error << "a";
     unit_test_log.set_formatter(new recording_formatter);
-    EXPECT_EQ(calls(), "start :0 level 4 type 3\nvalue a\nfinish\n");
-    // The new formatter never saw the start: the rest of the entry skips it.
-    unit_test_log << "b" << log::end();
-    EXPECT_EQ(calls(), "");
-    unit_test_log << log::begin() << log_error << "c" << log::end();
-    EXPECT_EQ(calls(), "start :0 level 4 type 3\nvalue c\nfinish\n");
+    EXPECT_EQ(deletions, 1);
+    EXPECT_EQ(calls(), "start f:6 level 4 type 3\nvalue a\nfinish\n");
+    // An empty piece still writes nothing; the next one restarts the entry.
+    unit_test_log << ""
+                  << "b"
+                  << "c" << log::end();
+    EXPECT_EQ(calls(), "start f:6 level 4 type 3\nvalue b\nvalue c\nfinish\n");
+
+    // Closed before another piece came: the new formatter sees nothing.
+    unit_test_log << log::begin() << log_error << "d";
+    unit_test_log.set_formatter(new recording_formatter);
+    unit_test_log << log::end() << log::end();
+    EXPECT_EQ(calls(), "start :0 level 4 type 3\nvalue d\nfinish\n");
+
+    // Twice over, and after set_formatter of an entry with no entry type.
+    unit_test_log << log::begin() << log_error << "e";
+    unit_test_log.set_formatter(new recording_formatter);
+    unit_test_log.set_formatter(new recording_formatter);
+    unit_test_log << "f" << log::end();
+    unit_test_log << log::begin() << "g";
+    unit_test_log.set_formatter(new recording_formatter);
+    unit_test_log << "h" << log::end();
+    EXPECT_EQ(calls(), "start :0 level 4 type 3\nvalue e\nfinish\n"
+                       "start :0 level 4 type 3\nvalue f\nfinish\n");
 }
 
 TEST_F(log_state_machine, ignores_a_null_formatter_and_a_formatter_installed_again) {
@@ -374,27 +419,105 @@ TEST_F(log_state_machine, ignores_assertion_results_and_aborted_units) {
     EXPECT_EQ(calls(), "");
 }
 
-// The stream keeps the formatting it had when it was installed: every entry
-// starts from it, and the stream gets it back when the log lets it go.
-TEST_F(log_state_machine, every_entry_starts_from_the_formatting_found_at_installation) {
+// Test code's formatting of the log's stream: hexadecimal, a precision and a
+// width left pending.
+void set_test_code_formatting(std::ostream& os) {
+    os << std::hex << std::setprecision(3);
+    os.width(6);
+}
+
+void expect_test_code_formatting(std::ostream& os, char const* after) {
+    EXPECT_EQ(os.flags() & std::ios_base::basefield, std::ios_base::hex) << after;
+    EXPECT_EQ(os.precision(), 3) << after;
+    EXPECT_EQ(os.width(), 6) << after;
+}
+
+// Every write is made with the formatting the stream had when it was
+// installed (decimal numbers, no padding here), and test code finds its own
+// formatting back after it.
+TEST_F(log_state_machine, every_write_uses_the_installed_formatting_and_leaves_test_codes) {
+    using ravix::execution_exception;
+    test_case& tc = a_test_case("t");
+    struct {
+        char const* name;
+        void (*write)(test_case&);
+        char const* expected;
+    } const cases[] = {
+        {"entry start and value",
+         [](test_case&) {
+             unit_test_log << log::begin() << log::file("f") << log::line(255) << log_error << "a";
+         },
+         "start f:255 level 4 type 3\nvalue a\n"},
+        {"entry value", [](test_case&) { unit_test_log << "b"; }, "value b\n"},
+        {"entry finish", [](test_case&) { unit_test_log << log::end(); }, "finish\n"},
+        {"run start", [](test_case&) { unit_test_log.test_start(300); }, "log_start 300\n"},
+        {"unit start", [](test_case& t) { unit_test_log.test_unit_start(t); }, "unit_start t\n"},
+        {"unit finish", [](test_case& t) { unit_test_log.test_unit_finish(t, 1500); },
+         "unit_finish t 1500\n"},
+        {"unit skipped", [](test_case& t) { unit_test_log.test_unit_skipped(t); },
+         "unit_skipped t\n"},
+        {"exception",
+         [](test_case&) {
+             unit_test_log << log::file("g") << log::line(40) << log::checkpoint("c");
+             unit_test_log.exception_caught(
+                 execution_exception(execution_exception::cpp_exception_failure, "e"));
+         },
+         "exception [g:40:c] e\n"},
+        {"finish in the replaced formatter",
+         [](test_case&) {
+             unit_test_log << log::begin() << log_error << "x";
+             unit_test_log.set_formatter(new recording_formatter);
+         },
+         "start :0 level 4 type 3\nvalue x\nfinish\n"},
+        {"restart in the new formatter", [](test_case&) { unit_test_log << "y" << log::end(); },
+         "start :0 level 4 type 3\nvalue y\nfinish\n"},
+        {"run finish", [](test_case&) { unit_test_log.test_finish(); }, "log_finish\n"},
+    };
+    unit_test_log.set_threshold_level(log_success);
+    for (auto const& c : cases) {
+        set_test_code_formatting(out);
+        c.write(tc);
+        expect_test_code_formatting(out, c.name);
+        out.width(0);
+        EXPECT_EQ(calls(), c.expected) << c.name;
+    }
+}
+
+// With nothing to write the log leaves the stream alone, so a passing check
+// costs no formatting calls.
+TEST_F(log_state_machine, an_entry_below_the_threshold_touches_the_stream_not_at_all) {
     std::ostringstream user;
-    user << std::hex << std::setprecision(3);
-    user.width(6);
+    unit_test_log.set_stream(user);
+    set_test_code_formatting(user);
+    user.fill('.');
+    unit_test_log << log::begin() << log::file("f") << log::line(1) << log_success << "passed"
+                  << log::end();
+    unit_test_log(log_success) << "passed";
+    expect_test_code_formatting(user, "after passing entries");
+    EXPECT_EQ(user.fill(), '.');
+    EXPECT_EQ(user.str(), "");
+    user.width(0);
+    unit_test_log.set_stream(out);
+}
+
+// Letting go of a stream gives it back the formatting it had when installed.
+TEST_F(log_state_machine, a_stream_let_go_gets_its_installed_formatting_back) {
+    std::ostringstream user;
+    set_test_code_formatting(user);
     unit_test_log.set_stream(user);
 
-    unit_test_log << log::begin() << log_error << "a";
-    user << std::dec << std::setprecision(12);
-    user.width(0);
-    unit_test_log << log::end() << log::begin();
-    EXPECT_TRUE(user.flags() & std::ios_base::hex);
-    EXPECT_EQ(user.precision(), 3);
-    EXPECT_EQ(user.width(), 6);
-
     user << std::dec << std::setprecision(9);
+    user.width(0);
     unit_test_log.set_stream(out);
-    EXPECT_TRUE(user.flags() & std::ios_base::hex);
-    EXPECT_EQ(user.precision(), 3);
-    EXPECT_EQ(user.width(), 6);
+    expect_test_code_formatting(user, "after set_stream");
+
+    // The same stream again: its formatting of now is kept, and installed.
+    out << std::hex;
+    unit_test_log.set_stream(out);
+    EXPECT_EQ(out.flags() & std::ios_base::basefield, std::ios_base::hex);
+    unit_test_log.test_start(255);
+    EXPECT_EQ(calls(), "log_start ff\n");
+    out << std::dec;
 }
 
 } // namespace

@@ -33,6 +33,11 @@ private:
     progress_monitor_t() = default;
 };
 
+namespace {
+// As unit_test_log: one reference per translation unit.
+progress_monitor_t& progress_monitor = progress_monitor_t::instance();
+} // namespace
+
 } // namespace unit_test
 } // namespace ravix
 

@@ -50,6 +50,7 @@ private:
 };
 
 namespace {
+// As unit_test_log: one reference per translation unit.
 results_collector_t& results_collector = results_collector_t::instance();
 } // namespace
 

@@ -69,8 +69,10 @@ public:
 
     // Configuration. All but set_formatter are ignored while an entry is
     // open; set_formatter takes ownership of the formatter (a null one is
-    // ignored).
-    // The log writes to the stream, and puts its formatting back, until
+    // ignored), and an entry open in the old one is finished there and
+    // started again in the new one by its next piece.
+    // The log writes to the stream, each time with the formatting the stream
+    // had when it was set and giving it back its own afterwards, until
     // another stream is set or the process ends: it must live that long.
     void set_stream(std::ostream& str);
     void set_threshold_level(log_level lev);
@@ -78,7 +80,9 @@ public:
     void set_formatter(unit_test_log_formatter* fmt);
 
     // Entry writing. A piece below the threshold level, or an empty one,
-    // costs a comparison and writes nothing.
+    // costs a comparison and writes nothing; only an empty first piece at
+    // log_warning to log_fatal_error opens its entry, so that a failure with
+    // no text still shows where it happened.
     unit_test_log_t& operator<<(log::begin const&);
     unit_test_log_t& operator<<(log::end const&);
     unit_test_log_t& operator<<(log::file const&);
@@ -96,8 +100,8 @@ private:
 };
 
 namespace {
-// Every file that writes to the log holds this reference; binding it creates
-// the log before main starts.
+// Every translation unit that includes this header holds its own reference;
+// binding it creates the log before main starts.
 unit_test_log_t& unit_test_log = unit_test_log_t::instance();
 } // namespace
 

@@ -62,7 +62,7 @@ public:
                                const_string explanation) = 0;
 
     // The log manager calls these in order for every entry it writes: one
-    // start, its values, one finish.
+    // start, its values (none for a failure with no text), one finish.
     virtual void log_entry_start(std::ostream&, log_entry_data const&, log_entry_types type) = 0;
     virtual void log_entry_value(std::ostream&, const_string value) = 0;
     virtual void log_entry_finish(std::ostream&) = 0;

@@ -29,6 +29,11 @@ private:
     unit_test_monitor_t() = default;
 };
 
+namespace {
+// As unit_test_log: one reference per translation unit.
+unit_test_monitor_t& unit_test_monitor = unit_test_monitor_t::instance();
+} // namespace
+
 } // namespace unit_test
 } // namespace ravix
 

@@ -54,7 +54,7 @@ void observers_changed(std::vector<unit_test::test_observer*> const& observers) 
     for (test_observer* to : observers) {
         if (to == &results_collector)
             ++collectors;
-        else if (to != &unit_test_log && to != &progress_monitor_t::instance() &&
+        else if (to != &unit_test_log && to != &progress_monitor &&
                  to != &ut_detail::junit_writer())
             others_ignore_passes = false;
     }

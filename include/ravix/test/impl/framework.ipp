@@ -25,8 +25,6 @@ namespace ravix {
 namespace unit_test {
 
 namespace {
-unit_test_monitor_t& unit_test_monitor = unit_test_monitor_t::instance();
-
 unsigned long const first_case_id = 0x10000ul;
 unsigned long const case_id_limit = 0xFFFFFFFEul;
 unsigned long const first_suite_id = 1;
@@ -155,7 +153,7 @@ void init(int argc, char* argv[]) {
     register_observer(results_collector);
     register_observer(unit_test_log);
     if (runtime_config::show_progress())
-        register_observer(progress_monitor_t::instance());
+        register_observer(progress_monitor);
     // Last, so that a test case's verdict is settled when it is written.
     if (!runtime_config::junit_file().is_empty() && !runtime_config::list_content())
         unit_test::ut_detail::start_junit_writer(runtime_config::junit_file());

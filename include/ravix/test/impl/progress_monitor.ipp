@@ -2,6 +2,7 @@
 // finish or are skipped.
 #include <ravix/test/progress_monitor.hpp>
 
+#include <ravix/test/impl/stream_format.hpp>
 #include <ravix/test/unit_test_suite.hpp>
 
 #include <iostream>
@@ -16,11 +17,12 @@ unsigned long const full_bar = 50;
 
 class progress_bar {
 public:
-    progress_bar(std::ostream& stream, unsigned long expected)
-        : m_stream(&stream), m_done(0), m_expected(expected), m_next_mark_at(0), m_marks(0) {
-        *m_stream << "\n"
-                  << "0%   10   20   30   40   50   60   70   80   90   100%\n"
-                  << "|----|----|----|----|----|----|----|----|----|----|" << std::endl;
+    progress_bar(ut_detail::installed_stream const& target, unsigned long expected)
+        : m_target(target), m_done(0), m_expected(expected), m_next_mark_at(0), m_marks(0) {
+        ut_detail::scoped_stream_format format(m_target);
+        m_target.stream() << "\n"
+                          << "0%   10   20   30   40   50   60   70   80   90   100%\n"
+                          << "|----|----|----|----|----|----|----|----|----|----|" << std::endl;
         if (m_expected == 0)
             m_expected = 1;
     }
@@ -43,10 +45,12 @@ public:
                                                           static_cast<double>(full_bar));
         if (needed > full_bar)
             needed = full_bar;
+        ut_detail::scoped_stream_format format(m_target);
+        std::ostream& os = m_target.stream();
         // One mark at least, even when the count has not reached the next
         // one yet: the first test case of a long run shows at once.
         do {
-            *m_stream << '*' << std::flush;
+            os << '*' << std::flush;
             ++m_marks;
         } while (m_marks < needed);
         m_next_mark_at = static_cast<unsigned long>(static_cast<double>(m_marks) /
@@ -55,23 +59,26 @@ public:
 
         if (complete()) {
             if (m_marks <= full_bar)
-                *m_stream << '*';
-            *m_stream << std::endl;
+                os << '*';
+            os << std::endl;
         }
     }
 
 private:
-    std::ostream* m_stream;
+    ut_detail::installed_stream const m_target;
     unsigned long m_done;
     unsigned long m_expected;
     unsigned long m_next_mark_at;
     unsigned long m_marks;
 };
 
+// The bar is drawn with the formatting its stream had when it was set (or,
+// for standard output, when the monitor first used it), never with test
+// code's: a width left pending would stretch the marks.
 struct progress_monitor_impl {
-    progress_monitor_impl() : stream(&std::cout) {}
+    progress_monitor_impl() : target(std::cout) {}
 
-    std::ostream* stream;
+    ut_detail::installed_stream target;
     std::unique_ptr<progress_bar> bar;
 };
 
@@ -84,7 +91,7 @@ progress_monitor_impl& s_pm_impl() {
 
 void progress_monitor_t::test_start(unsigned long test_cases_amount) {
     progress_monitor_impl& impl = s_pm_impl();
-    impl.bar.reset(new progress_bar(*impl.stream, test_cases_amount));
+    impl.bar.reset(new progress_bar(impl.target, test_cases_amount));
 }
 
 void progress_monitor_t::test_finish() {}
@@ -117,7 +124,9 @@ void progress_monitor_t::test_unit_aborted(test_unit const&) {}
 void progress_monitor_t::assertion_result(bool) {}
 void progress_monitor_t::exception_caught(execution_exception const&) {}
 
-void progress_monitor_t::set_stream(std::ostream& s) { s_pm_impl().stream = &s; }
+void progress_monitor_t::set_stream(std::ostream& s) {
+    s_pm_impl().target = ut_detail::installed_stream(s);
+}
 
 } // namespace unit_test
 } // namespace ravix

@@ -3,6 +3,7 @@
 #include <ravix/test/results_reporter.hpp>
 
 #include <ravix/test/framework.hpp>
+#include <ravix/test/impl/stream_format.hpp>
 #include <ravix/test/output/plain_report_formatter.hpp>
 #include <ravix/test/output/xml_report_formatter.hpp>
 #include <ravix/test/results_collector.hpp>
@@ -16,54 +17,39 @@ namespace results_reporter {
 
 namespace {
 
-// A stream's formatting as it was when the stream was set, so every report
-// starts from it whatever test code did to the stream since.
-struct stream_state {
-    explicit stream_state(std::ostream& s)
-        : stream(&s), flags(s.flags()), precision(s.precision()), width(s.width()) {}
-
-    void restore() const {
-        stream->flags(flags);
-        stream->precision(precision);
-        stream->width(width);
-    }
-
-    std::ostream* stream;
-    std::ios_base::fmtflags flags;
-    std::streamsize precision;
-    std::streamsize width;
-};
-
 class results_reporter_impl : public test_tree_visitor {
 public:
     results_reporter_impl()
-        : stream(&std::cerr), saved_state(new stream_state(std::cerr)), level(report_confirm),
-          formatter(new output::plain_report_formatter) {}
+        : target(std::cerr), level(report_confirm), formatter(new output::plain_report_formatter) {}
 
+    // The stream leaves the reporter as it came.
     ~results_reporter_impl() override {
         formatter.reset();
-        saved_state->restore();
+        target.restore();
     }
 
+    std::ostream& stream() const { return target.stream(); }
+
     void visit(test_case const& tc) override {
-        formatter->test_unit_report_start(tc, *stream);
-        formatter->test_unit_report_finish(tc, *stream);
+        formatter->test_unit_report_start(tc, stream());
+        formatter->test_unit_report_finish(tc, stream());
     }
 
     bool test_suite_start(test_suite const& ts) override {
-        formatter->test_unit_report_start(ts, *stream);
+        formatter->test_unit_report_start(ts, stream());
         if (level == report_detailed && !results_collector.results(ts.id).skipped)
             return true;
-        formatter->test_unit_report_finish(ts, *stream);
+        formatter->test_unit_report_finish(ts, stream());
         return false;
     }
 
     void test_suite_finish(test_suite const& ts) override {
-        formatter->test_unit_report_finish(ts, *stream);
+        formatter->test_unit_report_finish(ts, stream());
     }
 
-    std::ostream* stream;
-    std::unique_ptr<stream_state> saved_state;
+    // Every report is written with the formatting the stream had when it
+    // was set; test code's own formatting of it is back after the report.
+    ut_detail::installed_stream target;
     report_level level;
     std::unique_ptr<format> formatter;
 };
@@ -96,10 +82,7 @@ void set_level(report_level l) {
 
 void set_stream(std::ostream& s) {
     results_reporter_impl& impl = s_rr_impl();
-    impl.stream = &s;
-    std::unique_ptr<stream_state> previous(new stream_state(s));
-    impl.saved_state.swap(previous);
-    previous->restore();
+    ut_detail::install(impl.target, s);
 }
 
 void set_format(format* f) {
@@ -125,12 +108,11 @@ void make_report(report_level l, unsigned long id) {
     if (id == invalid_unit_id)
         id = framework::master_test_suite().id;
 
-    impl.saved_state->restore();
-
+    ut_detail::scoped_stream_format format(impl.target);
     level_restorer restorer(impl.level);
     impl.level = l;
 
-    std::ostream& ostr = *impl.stream;
+    std::ostream& ostr = impl.stream();
     impl.formatter->results_report_start(ostr);
     if (l == report_confirm)
         impl.formatter->do_confirmation_report(framework::get<test_unit>(id), ostr);

@@ -5,6 +5,7 @@
 #include <ravix/test/execution_monitor.hpp>
 #include <ravix/test/impl/failure_listener.hpp>
 #include <ravix/test/impl/fast_pass.hpp>
+#include <ravix/test/impl/stream_format.hpp>
 #include <ravix/test/output/compiler_log_formatter.hpp>
 #include <ravix/test/output/xml_log_formatter.hpp>
 #include <ravix/test/unit_test_parameters.hpp>
@@ -18,40 +19,22 @@ namespace unit_test {
 
 namespace {
 
-// The formatting a stream had when the log was given it, put back at the
-// start of every entry and when the log lets go of the stream.
-class stream_format_state {
-public:
-    explicit stream_format_state(std::ostream& os)
-        : m_stream(os), m_flags(os.flags()), m_precision(os.precision()), m_width(os.width()) {}
-    ~stream_format_state() { restore(); }
-
-    void restore() const {
-        m_stream.flags(m_flags);
-        m_stream.precision(m_precision);
-        m_stream.width(m_width);
-    }
-
-    stream_format_state(stream_format_state const&) = delete;
-    stream_format_state& operator=(stream_format_state const&) = delete;
-
-private:
-    std::ostream& m_stream;
-    std::ios_base::fmtflags m_flags;
-    std::streamsize m_precision;
-    std::streamsize m_width;
-};
-
-// Fields are destroyed in reverse order: the strings, then the formatter,
-// and last the saved formatting, which goes back into its stream.
+// The log's stream is lent its installed formatting for each write only: test
+// code that sets std::hex on it between checks keeps it.
 struct unit_test_log_impl {
     unit_test_log_impl()
-        : stream(&std::cout), saved_state(new stream_format_state(std::cout)),
-          threshold_level(log_error), formatter(new output::compiler_log_formatter),
-          entry_in_progress(false), formatter_entry_open(false) {}
+        : target(std::cout), threshold_level(log_error),
+          formatter(new output::compiler_log_formatter), entry_in_progress(false),
+          formatter_entry_open(false), restart_in_new_formatter(false) {}
+    // The stream leaves the log as it came.
+    ~unit_test_log_impl() {
+        formatter.reset();
+        target.restore();
+    }
 
-    std::ostream* stream;
-    std::unique_ptr<stream_format_state> saved_state;
+    std::ostream& stream() const { return target.stream(); }
+
+    ut_detail::installed_stream target;
     log_level threshold_level;
     std::unique_ptr<unit_test_log_formatter> formatter;
     // An entry has accepted its first piece and is not closed yet.
@@ -60,6 +43,9 @@ struct unit_test_log_impl {
     // level has no entry type is open without it: the formatter then sees
     // none of its pieces and not its close, never a piece without a start.
     bool formatter_entry_open;
+    // set_formatter finished the open entry in the formatter it replaced:
+    // the next piece starts it again in the new one.
+    bool restart_in_new_formatter;
     log_entry_data entry_data;
     log_checkpoint_data checkpoint_data;
 };
@@ -101,11 +87,20 @@ log_level level_of(execution_exception const& ex) {
     return log_fatal_error;
 }
 
+// A failure shows its location even when its text is empty; a passing
+// check or a message with no text writes nothing.
+bool opens_without_text(log_level level) {
+    return level >= log_warning && level <= log_fatal_error;
+}
+
 void close_entry(unit_test_log_impl& impl) {
-    if (impl.entry_in_progress && impl.formatter_entry_open)
-        impl.formatter->log_entry_finish(*impl.stream);
+    if (impl.entry_in_progress && impl.formatter_entry_open) {
+        ut_detail::scoped_stream_format format(impl.target);
+        impl.formatter->log_entry_finish(impl.stream());
+    }
     impl.entry_in_progress = false;
     impl.formatter_entry_open = false;
+    impl.restart_in_new_formatter = false;
 }
 
 bool shows_unit_events() { return s_log_impl().threshold_level <= log_test_suite; }
@@ -137,17 +132,22 @@ entry_value_collector entry_value_collector::operator<<(log::checkpoint const& c
 
 void unit_test_log_t::test_start(unsigned long test_cases_amount) {
     unit_test_log_impl& impl = s_log_impl();
-    impl.formatter->log_start(*impl.stream, test_cases_amount);
-    if (runtime_config::show_build_info())
-        impl.formatter->log_build_info(*impl.stream);
+    {
+        ut_detail::scoped_stream_format format(impl.target);
+        impl.formatter->log_start(impl.stream(), test_cases_amount);
+        if (runtime_config::show_build_info())
+            impl.formatter->log_build_info(impl.stream());
+    }
     // A run starts with no entry open; whatever was open is forgotten.
     impl.entry_in_progress = false;
     impl.formatter_entry_open = false;
+    impl.restart_in_new_formatter = false;
 }
 
 void unit_test_log_t::test_finish() {
     unit_test_log_impl& impl = s_log_impl();
-    impl.formatter->log_finish(*impl.stream);
+    ut_detail::scoped_stream_format format(impl.target);
+    impl.formatter->log_finish(impl.stream());
 }
 
 void unit_test_log_t::test_aborted() {
@@ -160,7 +160,8 @@ void unit_test_log_t::test_unit_start(test_unit const& tu) {
         return;
     unit_test_log_impl& impl = s_log_impl();
     close_entry(impl);
-    impl.formatter->test_unit_start(*impl.stream, tu);
+    ut_detail::scoped_stream_format format(impl.target);
+    impl.formatter->test_unit_start(impl.stream(), tu);
 }
 
 void unit_test_log_t::test_unit_finish(test_unit const& tu, unsigned long elapsed) {
@@ -169,7 +170,8 @@ void unit_test_log_t::test_unit_finish(test_unit const& tu, unsigned long elapse
     unit_test_log_impl& impl = s_log_impl();
     impl.checkpoint_data.clear();
     close_entry(impl);
-    impl.formatter->test_unit_finish(*impl.stream, tu, elapsed);
+    ut_detail::scoped_stream_format format(impl.target);
+    impl.formatter->test_unit_finish(impl.stream(), tu, elapsed);
 }
 
 void unit_test_log_t::test_unit_skipped(test_unit const& tu) {
@@ -177,7 +179,8 @@ void unit_test_log_t::test_unit_skipped(test_unit const& tu) {
         return;
     unit_test_log_impl& impl = s_log_impl();
     close_entry(impl);
-    impl.formatter->test_unit_skipped(*impl.stream, tu);
+    ut_detail::scoped_stream_format format(impl.target);
+    impl.formatter->test_unit_skipped(impl.stream(), tu);
 }
 
 void unit_test_log_t::test_unit_aborted(test_unit const&) {}
@@ -189,7 +192,8 @@ void unit_test_log_t::exception_caught(execution_exception const& ex) {
     if (impl.threshold_level > level_of(ex))
         return;
     close_entry(impl);
-    impl.formatter->log_exception(*impl.stream, impl.checkpoint_data, ex.what());
+    ut_detail::scoped_stream_format format(impl.target);
+    impl.formatter->log_exception(impl.stream(), impl.checkpoint_data, ex.what());
 }
 
 // ---- configuration
@@ -198,12 +202,7 @@ void unit_test_log_t::set_stream(std::ostream& str) {
     unit_test_log_impl& impl = s_log_impl();
     if (impl.entry_in_progress)
         return;
-    impl.stream = &str;
-    // The new state is taken before the old one goes back into its stream:
-    // installing the same stream again keeps the formatting it has now.
-    std::unique_ptr<stream_format_state> previous(std::move(impl.saved_state));
-    impl.saved_state.reset(new stream_format_state(str));
-    previous.reset();
+    ut_detail::install(impl.target, str);
 }
 
 void unit_test_log_t::set_threshold_level(log_level lev) {
@@ -231,11 +230,13 @@ void unit_test_log_t::set_formatter(unit_test_log_formatter* fmt) {
     if (!fmt || fmt == impl.formatter.get())
         return;
     // An entry the old formatter started is finished there, so its output
-    // stays whole; the new formatter never saw that start, so the rest of
-    // the entry is not passed to it.
+    // stays whole; the entry itself stays open, and its next piece starts it
+    // again in the new formatter, with the same entry data.
     if (impl.formatter_entry_open) {
-        impl.formatter->log_entry_finish(*impl.stream);
+        ut_detail::scoped_stream_format format(impl.target);
+        impl.formatter->log_entry_finish(impl.stream());
         impl.formatter_entry_open = false;
+        impl.restart_in_new_formatter = true;
     }
     impl.formatter.reset(fmt);
 }
@@ -245,7 +246,6 @@ void unit_test_log_t::set_formatter(unit_test_log_formatter* fmt) {
 unit_test_log_t& unit_test_log_t::operator<<(log::begin const&) {
     unit_test_log_impl& impl = s_log_impl();
     close_entry(impl);
-    impl.saved_state->restore();
     impl.entry_data.file_name.clear();
     impl.entry_data.line_num = 0;
     impl.entry_data.level = log_nothing;
@@ -286,20 +286,32 @@ unit_test_log_t& unit_test_log_t::operator<<(const_string value) {
     if (test_tools::tt_detail::s_failed_check_text)
         test_tools::tt_detail::s_failed_check_text->append(value.begin(), value.end());
     unit_test_log_impl& impl = s_log_impl();
-    if (impl.entry_data.level < impl.threshold_level || value.empty())
+    if (impl.entry_data.level < impl.threshold_level)
         return *this;
+    if (value.empty() && (impl.entry_in_progress || !opens_without_text(impl.entry_data.level)))
+        return *this;
+    // The formatter is given the start with the entry's first piece, or with
+    // the first one after set_formatter; a level with no entry type never.
+    bool starts = false;
+    unit_test_log_formatter::log_entry_types type = unit_test_log_formatter::entry_info;
     if (!impl.entry_in_progress) {
         impl.entry_in_progress = true;
         // The next passing check must close this entry, as check_impl does.
         test_tools::tt_detail::fast_pass::disarm();
-        unit_test_log_formatter::log_entry_types type;
-        if (entry_type_of(impl.entry_data.level, type)) {
-            impl.formatter->log_entry_start(*impl.stream, impl.entry_data, type);
-            impl.formatter_entry_open = true;
-        }
+        starts = entry_type_of(impl.entry_data.level, type);
+    } else if (impl.restart_in_new_formatter) {
+        impl.restart_in_new_formatter = false;
+        starts = entry_type_of(impl.entry_data.level, type);
     }
-    if (impl.formatter_entry_open)
-        impl.formatter->log_entry_value(*impl.stream, value);
+    if (!starts && !impl.formatter_entry_open)
+        return *this;
+    ut_detail::scoped_stream_format format(impl.target);
+    if (starts) {
+        impl.formatter->log_entry_start(impl.stream(), impl.entry_data, type);
+        impl.formatter_entry_open = true;
+    }
+    if (!value.empty())
+        impl.formatter->log_entry_value(impl.stream(), value);
     return *this;
 }
 
