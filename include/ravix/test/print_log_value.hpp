@@ -197,6 +197,9 @@ template <typename T> struct print_log_value<std::optional<T>> {
             os << "nullopt";
     }
 };
+template <> struct print_log_value<std::nullopt_t> {
+    void operator()(std::ostream& os, std::nullopt_t) { os << "nullopt"; }
+};
 #endif
 
 #if defined(__cpp_char8_t)
