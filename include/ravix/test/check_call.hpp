@@ -96,20 +96,19 @@ void call_check_impl(predicate_result const& pr, basic_wrap_stringstream<char>& 
 template <std::size_t N, std::size_t... I>
 void call_check_impl_with_args(predicate_result const& pr,
                                basic_wrap_stringstream<char>& description,
-                               unit_test::const_string file_name, unsigned line_num,
-                               tool_level tl, argument_text const* args,
-                               std::index_sequence<I...>) {
+                               unit_test::const_string file_name, unsigned line_num, tool_level tl,
+                               argument_text const* args, std::index_sequence<I...>) {
     check_impl(pr, description, file_name, line_num, tl, check_predicate_with_args,
-               static_cast<unsigned>(N), args[I / 2].*(I % 2 ? &argument_text::value
-                                                                : &argument_text::expression)...);
+               static_cast<unsigned>(N),
+               args[I / 2].*(I % 2 ? &argument_text::value : &argument_text::expression)...);
 }
 
 // check_predicate_with_args, with N arguments.
 template <std::size_t N>
 void call_check_impl_with_args(predicate_result const& pr,
                                basic_wrap_stringstream<char>& description,
-                               unit_test::const_string file_name, unsigned line_num,
-                               tool_level tl, argument_text const* args) {
+                               unit_test::const_string file_name, unsigned line_num, tool_level tl,
+                               argument_text const* args) {
     call_check_impl_with_args<N>(pr, description, file_name, line_num, tl, args,
                                  std::make_index_sequence<2 * N>());
 }

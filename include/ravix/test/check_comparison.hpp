@@ -64,8 +64,8 @@ struct is_plain_integer
     : std::integral_constant<bool, std::is_integral<T>::value && !std::is_same<T, bool>::value> {};
 
 enum comparison_kind {
-    cmp_plain,         // the operands' own operators
-    cmp_cstrings,      // two C strings: by content, a null one first, two nulls equal
+    cmp_plain,          // the operands' own operators
+    cmp_cstrings,       // two C strings: by content, a null one first, two nulls equal
     cmp_cstring_string, // a C string and a string object: by content, a null one first
     cmp_string_cstring,
     cmp_mixed_signs // integers of different signedness: by value, -1 is not 0xFFFFFFFF
@@ -143,7 +143,8 @@ template <typename L, typename R> int order_mixed_signs(L l, R r) {
            (static_cast<wide>(l) < static_cast<wide>(r));
 }
 
-template <typename L, typename R> int order_of(L const& l, R const& r, comparison_tag<cmp_cstrings>) {
+template <typename L, typename R>
+int order_of(L const& l, R const& r, comparison_tag<cmp_cstrings>) {
     return order_cstrings(l, r);
 }
 template <typename L, typename R>

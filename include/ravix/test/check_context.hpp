@@ -42,8 +42,8 @@ private:
 #define RAVIX_TT_CONTEXT_JOIN_I(a, b) a##b
 #define RAVIX_TT_CONTEXT_JOIN(a, b) RAVIX_TT_CONTEXT_JOIN_I(a, b)
 #define RAVIX_TT_CONTEXT(...)                                                                      \
-    ::ravix::test_tools::tt_detail::context_scope const RAVIX_TT_CONTEXT_JOIN(ravix_context_,      \
-                                                                               __LINE__)(__VA_ARGS__)
+    ::ravix::test_tools::tt_detail::context_scope const RAVIX_TT_CONTEXT_JOIN(                     \
+        ravix_context_, __LINE__)(__VA_ARGS__)
 
 // Context made of a << chain: RAVIX_INFO("reading " << path).
 #define RAVIX_INFO(m) RAVIX_TT_CONTEXT([&](std::ostream& ravix_os_) { ravix_os_ << m; })
@@ -51,7 +51,7 @@ private:
 #define RAVIX_CAPTURE(v)                                                                           \
     RAVIX_TT_CONTEXT([&](std::ostream& ravix_os_) {                                                \
         ravix_os_ << #v " = ";                                                                     \
-        ::ravix::test_tools::tt_detail::print_with_printer_of(                                    \
+        ::ravix::test_tools::tt_detail::print_with_printer_of(                                     \
             ravix_os_, ::ravix::test_tools::tt_detail::operand(v));                                \
     })
 

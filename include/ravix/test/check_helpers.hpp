@@ -88,10 +88,9 @@ RAVIX_TT_NOINLINE void report_close(bool passed, L const& l, R const& r, T const
 }
 
 template <typename L, typename R, typename T>
-RAVIX_TT_ALWAYS_INLINE void check_close_values(L const& l, R const& r, T const& pct,
-                                               char const* l_text, char const* r_text,
-                                               char const* file_name, unsigned line_num,
-                                               tool_level tl) {
+RAVIX_TT_ALWAYS_INLINE void
+check_close_values(L const& l, R const& r, T const& pct, char const* l_text, char const* r_text,
+                   char const* file_name, unsigned line_num, tool_level tl) {
     bool const passed = close_values(operand(l), operand(r), operand(pct));
     if (!RAVIX_TT_LIKELY(passed && counted_as_fast_pass()))
         report_close(passed, operand(l), operand(r), operand(pct), l_text, r_text, file_name,

@@ -87,8 +87,8 @@ public:
     }
     template <std::size_t N> void send_arguments(argument_text const* args) {
         static_assert(CT == check_predicate_with_args, "only this type has arguments");
-        call_check_impl_with_args<N>(m_pr, wrapped_description(), m_file_name, m_line_num,
-                                     m_level, args);
+        call_check_impl_with_args<N>(m_pr, wrapped_description(), m_file_name, m_line_num, m_level,
+                                     args);
     }
 };
 

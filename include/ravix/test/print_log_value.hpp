@@ -78,17 +78,19 @@ enum printing_kind_value {
 };
 
 template <typename T>
-using printing_kind = std::integral_constant<
-    printing_kind_value, std::is_floating_point<T>::value ? print_as_floating
-                         : has_output_operator<T>::value  ? print_with_operator
-                         : std::is_enum<T>::value         ? print_as_enum
-                         : is_tuple_like<T>::value        ? print_as_tuple
-                         : is_range<T>::value             ? print_as_range
-                                                          : print_as_unprintable>;
+using printing_kind = std::integral_constant<printing_kind_value,
+                                             std::is_floating_point<T>::value ? print_as_floating
+                                             : has_output_operator<T>::value  ? print_with_operator
+                                             : std::is_enum<T>::value         ? print_as_enum
+                                             : is_tuple_like<T>::value        ? print_as_tuple
+                                             : is_range<T>::value             ? print_as_range
+                                                                  : print_as_unprintable>;
 
-template <printing_kind_value K> using printing_tag = std::integral_constant<printing_kind_value, K>;
+template <printing_kind_value K>
+using printing_tag = std::integral_constant<printing_kind_value, K>;
 
-template <typename T> void print_value(std::ostream& os, T const& t, printing_tag<print_as_floating>) {
+template <typename T>
+void print_value(std::ostream& os, T const& t, printing_tag<print_as_floating>) {
     print_floating(os, t);
 }
 template <typename T>
@@ -102,7 +104,8 @@ template <typename T> void print_value(std::ostream& os, T const& t, printing_ta
 
 template <typename Tuple, std::size_t... I>
 void print_elements(std::ostream& os, Tuple const& t, std::index_sequence<I...>) {
-    int const expand[] = {0, (os << (I == 0 ? "" : ", "), print_keeping_format(os, std::get<I>(t)), 0)...};
+    int const expand[] = {
+        0, (os << (I == 0 ? "" : ", "), print_keeping_format(os, std::get<I>(t)), 0)...};
     (void)expand;
 }
 template <typename T> void print_value(std::ostream& os, T const& t, printing_tag<print_as_tuple>) {

@@ -1,8 +1,8 @@
 // RAVIX_INFO and RAVIX_CAPTURE: context shown with failed checks and caught
 // exceptions or signals inside its scope, and nowhere else. The cases run
 // this tree with the human-readable log, the XML log and a JUnit file.
-#include <ravix/test/unit_test.hpp>
 #include "faults.hpp"
+#include <ravix/test/unit_test.hpp>
 
 #include <stdexcept>
 #include <string>

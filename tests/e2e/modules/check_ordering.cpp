@@ -2,8 +2,8 @@
 // named by the first argument: warn, check or require. Run with
 // --log_level=all, so that the passing checks show their entries too. At
 // require level each failing check is a test case of its own, as it ends it.
-#include <ravix/test/unit_test.hpp>
 #include "scenarios.hpp"
+#include <ravix/test/unit_test.hpp>
 
 #include <string>
 
@@ -30,7 +30,7 @@ char const* const pear = "pear";
         RAVIX_##level##_LE(std::string("pear").c_str(), pear);                                     \
     }
 
-#define RAVIX_E2E_FAILING(level, name, check) \
+#define RAVIX_E2E_FAILING(level, name, check)                                                      \
     void name() { check; }
 
 namespace warn {

@@ -186,8 +186,8 @@ entry_level entry_level_of(check_type ct) {
     return not_logged;
 }
 
-check_report_base::check_report_base(predicate_result pr, char const* file_name,
-                                     unsigned line_num, tool_level tl, check_type ct)
+check_report_base::check_report_base(predicate_result pr, char const* file_name, unsigned line_num,
+                                     tool_level tl, check_type ct)
     : m_pr(std::move(pr)), m_file_name(file_name), m_line_num(line_num), m_level(tl),
       m_shown(entry_shown(m_pr, tl, ct)), m_buffers(nullptr) {}
 

@@ -107,7 +107,8 @@ void print_units(std::ostream& os, char16_t const* begin, char16_t const* end) {
     for (char16_t const* p = begin; p != end; ++p) {
         unsigned long const u = *p;
         if (is_high_surrogate(u) && p + 1 != end && is_low_surrogate(p[1])) {
-            write_utf8(os, 0x10000 + ((u - 0xD800) << 10) + (static_cast<unsigned long>(p[1]) - 0xDC00));
+            write_utf8(os, 0x10000 + ((u - 0xD800) << 10) +
+                               (static_cast<unsigned long>(p[1]) - 0xDC00));
             ++p;
         } else if (is_high_surrogate(u) || is_low_surrogate(u)) {
             write_invalid_unit(os, u);

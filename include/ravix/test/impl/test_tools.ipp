@@ -5,8 +5,8 @@
 
 #include <ravix/test/check_call.hpp>
 #include <ravix/test/execution_monitor.hpp>
-#include <ravix/test/impl/check_context_internal.hpp>
 #include <ravix/test/framework.hpp>
+#include <ravix/test/impl/check_context_internal.hpp>
 #include <ravix/test/impl/failure_listener.hpp>
 #include <ravix/test/impl/fast_pass.hpp>
 #include <ravix/test/unit_test_log.hpp>

@@ -29,7 +29,9 @@ struct point {
 struct word_list : std::vector<std::string> {
     using std::vector<std::string>::vector;
 };
-std::ostream& operator<<(std::ostream& os, word_list const& w) { return os << w.size() << " words"; }
+std::ostream& operator<<(std::ostream& os, word_list const& w) {
+    return os << w.size() << " words";
+}
 
 // A type with begin and end whose user chose its form with print_log_value.
 struct digits : std::vector<int> {
