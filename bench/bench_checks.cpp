@@ -1,5 +1,5 @@
-// Cost of one check: a passing RAVIX_CHECK_EQUAL on integers beside
-// GoogleTest's EXPECT_EQ on the same operands, and a failing
+// Cost of one check: a passing RAVIX_CHECK_EQUAL (and RAVIX_CHECK_LE) on
+// integers beside GoogleTest's EXPECT_EQ on the same operands, and a failing
 // RAVIX_CHECK_EQUAL logged to a stream on /dev/null. Every check runs inside
 // a test case body with the library's own observers in place, as in a test
 // module. scripts/bench_checks.sh counts the instructions per check.
@@ -24,6 +24,11 @@ int s_right[64];
 __attribute__((noinline)) void ravix_passing_checks(long n) {
     for (long i = 0; i < n; ++i)
         RAVIX_CHECK_EQUAL(s_left[i & 63], s_right[i & 63]);
+}
+
+__attribute__((noinline)) void ravix_passing_ordering_checks(long n) {
+    for (long i = 0; i < n; ++i)
+        RAVIX_CHECK_LE(s_left[i & 63], s_right[i & 63]);
 }
 
 __attribute__((noinline)) void gtest_passing_checks(long n) {
@@ -73,6 +78,9 @@ void run_in_test_case(benchmark::State& state, void (*checks)(long)) {
 void ravix_check_equal_pass(benchmark::State& state) {
     run_in_test_case(state, &ravix_passing_checks);
 }
+void ravix_check_le_pass(benchmark::State& state) {
+    run_in_test_case(state, &ravix_passing_ordering_checks);
+}
 void gtest_expect_eq_pass(benchmark::State& state) {
     run_in_test_case(state, &gtest_passing_checks);
 }
@@ -83,5 +91,6 @@ void ravix_check_equal_fail(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(ravix_check_equal_pass)->Iterations(20000);
+BENCHMARK(ravix_check_le_pass)->Iterations(20000);
 BENCHMARK(gtest_expect_eq_pass)->Iterations(20000);
 BENCHMARK(ravix_check_equal_fail)->Iterations(100);

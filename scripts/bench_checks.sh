@@ -9,7 +9,7 @@ exe=$build/bench/bench_checks
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-loops=(ravix_passing_checks gtest_passing_checks ravix_failing_checks)
+loops=(ravix_passing_checks ravix_passing_ordering_checks gtest_passing_checks ravix_failing_checks)
 toggles=()
 # Exact names: a loop's out-of-line cold part must not toggle collection off.
 for f in "${loops[@]}"; do toggles+=("--toggle-collect=(anonymous namespace)::${f}(long)"); done
@@ -46,6 +46,7 @@ for line in open(work + "/strace.txt"):
     if parts and parts[-1] == "write":
         writes = int(parts[3])
 rows = [("RAVIX_CHECK_EQUAL, passing", "ravix_passing_checks", "ravix_check_equal_pass"),
+        ("RAVIX_CHECK_LE, passing", "ravix_passing_ordering_checks", "ravix_check_le_pass"),
         ("EXPECT_EQ (GoogleTest), passing", "gtest_passing_checks", "gtest_expect_eq_pass"),
         ("RAVIX_CHECK_EQUAL, failing, logged", "ravix_failing_checks", "ravix_check_equal_fail")]
 print("%-36s %14s %12s" % ("check", "instr./check", "ns/check"))

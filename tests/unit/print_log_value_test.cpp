@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <vector>
 
 using ravix::test_tools::tt_detail::print_log_value;
 using ravix::test_tools::tt_detail::print_with_printer_of;
@@ -108,4 +112,57 @@ TEST(print_log_value, a_type_without_output_operator_gets_a_placeholder) {
 
 TEST(print_log_value, a_printer_of_the_users_own_is_used) {
     EXPECT_EQ(printed(point{1, 2}), "(1, 2)");
+}
+
+TEST(print_log_value, ranges_cut_after_sixteen_elements_with_their_size) {
+    std::vector<int> sixteen;
+    for (int i = 0; i < 16; ++i)
+        sixteen.push_back(i);
+    std::vector<int> seventeen = sixteen;
+    seventeen.push_back(16);
+    EXPECT_EQ(printed(std::vector<int>()), "{}");
+    EXPECT_EQ(printed(std::vector<int>{7}), "{7}");
+    EXPECT_EQ(printed(sixteen), "{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}");
+    EXPECT_EQ(printed(seventeen),
+              "{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, ...} (17 elements)");
+}
+
+TEST(print_log_value, tuples_optionals_and_their_nesting) {
+    struct {
+        std::string actual;
+        char const* expected;
+    } const cases[] = {
+        {printed(std::make_pair(1, 2.5)), "(1, 2.5)"},
+        {printed(std::make_tuple()), "()"},
+        {printed(std::make_tuple(std::string("s"), 'c', static_cast<signed char>(-1))),
+         "(s, 'c', -1)"},
+        {printed(std::optional<int>()), "nullopt"},
+        {printed(std::optional<std::pair<int, int>>(std::make_pair(1, 2))), "(1, 2)"},
+        {printed(std::map<int, std::vector<char>>{{1, {'a', '\n'}}}), "{(1, {'a', 0xa})}"},
+        // a hexadecimal character leaves the next element in decimal
+        {printed(std::make_tuple(static_cast<unsigned char>(16), 16)), "(0x10, 16)"},
+    };
+    for (auto const& c : cases)
+        EXPECT_EQ(c.actual, c.expected);
+}
+
+TEST(print_log_value, unicode_strings_as_utf8_invalid_units_escaped) {
+    char16_t const pair_and_lone[] = {0xD83D, 0xDE00, u'-', 0xDC00, 0};
+    char32_t const surrogate_and_beyond[] = {0xD800, 0x10FFFF, 0x110000, 0};
+    unsigned char const overlong_and_cut[] = {0xC0, 0x80, 'a', 0xE2, 0x82};
+    std::ostringstream utf8;
+    ravix::test_tools::tt_detail::print_utf8_units(utf8, overlong_and_cut,
+                                                   overlong_and_cut + sizeof overlong_and_cut);
+    struct {
+        std::string actual;
+        char const* expected;
+    } const cases[] = {
+        {printed(static_cast<char16_t const*>(pair_and_lone)), "\xF0\x9F\x98\x80-\\uDC00"},
+        {printed(surrogate_and_beyond), "\\uD800\xF4\x8F\xBF\xBF\\U00110000"},
+        {printed(std::u16string(u"\u00e9")), "\xC3\xA9"},
+        {printed(static_cast<char32_t const*>(nullptr)), "null string"},
+        {utf8.str(), "\\u00C0\\u0080a\\u00E2\\u0082"},
+    };
+    for (auto const& c : cases)
+        EXPECT_EQ(c.actual, c.expected);
 }

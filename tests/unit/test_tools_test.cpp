@@ -84,6 +84,94 @@ TEST(equal_values, strings_compare_by_content) {
     EXPECT_TRUE(equal_values(L"w", static_cast<wchar_t const*>(L"w")));
 }
 
+TEST(compare_values, every_operator_with_the_operand_rules_of_equality) {
+    using namespace ravix::test_tools::tt_detail;
+    char const* const null_string = nullptr;
+    std::string const b("b");
+    // lt, le, gt, ge, ne for each pair
+    struct {
+        bool lt, le, gt, ge, ne;
+        bool actual[5];
+    } const cases[] = {
+        // -1 sorts before every unsigned value
+        {true,
+         true,
+         false,
+         false,
+         true,
+         {compare_values<check_lt>(-1, 1u), compare_values<check_le>(-1, 1u),
+          compare_values<check_gt>(-1, 1u), compare_values<check_ge>(-1, 1u),
+          compare_values<check_ne>(-1, 1u)}},
+        {false,
+         false,
+         true,
+         true,
+         true,
+         {compare_values<check_lt>(~0ull, -1), compare_values<check_le>(~0ull, -1),
+          compare_values<check_gt>(~0ull, -1), compare_values<check_ge>(~0ull, -1),
+          compare_values<check_ne>(~0ull, -1)}},
+        // C strings by content
+        {true,
+         true,
+         false,
+         false,
+         true,
+         {compare_values<check_lt>("a", "b"), compare_values<check_le>("a", "b"),
+          compare_values<check_gt>("a", "b"), compare_values<check_ge>("a", "b"),
+          compare_values<check_ne>("a", "b")}},
+        {false,
+         true,
+         false,
+         true,
+         false,
+         {compare_values<check_lt>(u"x", u"x"), compare_values<check_le>(u"x", u"x"),
+          compare_values<check_gt>(u"x", u"x"), compare_values<check_ge>(u"x", u"x"),
+          compare_values<check_ne>(u"x", u"x")}},
+        // a prefix sorts first
+        {true,
+         true,
+         false,
+         false,
+         true,
+         {compare_values<check_lt>(U"ab", U"abc"), compare_values<check_le>(U"ab", U"abc"),
+          compare_values<check_gt>(U"ab", U"abc"), compare_values<check_ge>(U"ab", U"abc"),
+          compare_values<check_ne>(U"ab", U"abc")}},
+        // a null string sorts before every string and equals none
+        {true,
+         true,
+         false,
+         false,
+         true,
+         {compare_values<check_lt>(null_string, b), compare_values<check_le>(null_string, b),
+          compare_values<check_gt>(null_string, b), compare_values<check_ge>(null_string, b),
+          compare_values<check_ne>(null_string, b)}},
+        {false,
+         false,
+         true,
+         true,
+         true,
+         {compare_values<check_lt>(b, null_string), compare_values<check_le>(b, null_string),
+          compare_values<check_gt>(b, null_string), compare_values<check_ge>(b, null_string),
+          compare_values<check_ne>(b, null_string)}},
+        // a string object against a C string
+        {false,
+         false,
+         true,
+         true,
+         true,
+         {compare_values<check_lt>(b, "a"), compare_values<check_le>(b, "a"),
+          compare_values<check_gt>(b, "a"), compare_values<check_ge>(b, "a"),
+          compare_values<check_ne>(b, "a")}},
+    };
+    int row = 0;
+    for (auto const& c : cases) {
+        bool const expected[] = {c.lt, c.le, c.gt, c.ge, c.ne};
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(c.actual[i], expected[i]) << "row " << row << ", operator " << i;
+        ++row;
+    }
+}
+
 TEST(close_values, the_difference_is_within_the_percentage_of_each_value) {
     double const nan = std::numeric_limits<double>::quiet_NaN();
     double const inf = std::numeric_limits<double>::infinity();
@@ -91,10 +179,14 @@ TEST(close_values, the_difference_is_within_the_percentage_of_each_value) {
         double left, right, pct;
         bool expected;
     } const cases[] = {
-        {1.5, 1.6, 0.01, false},   {100, 100.5, 1, true}, {100, 101, 1, true},
-        {100, 102, 1, false},      {0, 0, 0, true},       {0, 1e-300, 50, false},
-        {-1, 1, 300, true},        {1, nan, 100, false},  {inf, inf, 1, true},
-        {1e-320, 1e-320, 0, true},
+        {1.5, 1.6, 0.01, false},  {100, 100.5, 1, true},
+        {100, 101, 1, true},      {100, 102, 1, false},
+        {0, 0, 0, true},          {0, 1e-300, 50, false},
+        {-1, 1, 300, true},       {1, nan, 100, false},
+        {inf, inf, 1, true},      {1e-320, 1e-320, 0, true},
+        {-inf, -inf, 1, true},    {inf, -inf, 1, false},
+        {inf, 1e308, 1e9, false}, {-1e308, -inf, 1e9, false},
+        {nan, nan, 100, false},   {inf, nan, 100, false},
     };
     for (auto const& c : cases)
         EXPECT_EQ(close_values(c.left, c.right, c.pct), c.expected)

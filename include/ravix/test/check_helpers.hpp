@@ -4,6 +4,7 @@
 #ifndef RAVIX_TEST_CHECK_HELPERS_HPP
 #define RAVIX_TEST_CHECK_HELPERS_HPP
 
+#include <ravix/test/check_comparison.hpp>
 #include <ravix/test/check_report.hpp>
 #include <ravix/test/print_log_value.hpp>
 #include <ravix/test/test_tools.hpp>
@@ -17,9 +18,11 @@
 #if defined(__GNUC__)
 #define RAVIX_TT_LIKELY(x) __builtin_expect(!!(x), 1)
 #define RAVIX_TT_NOINLINE __attribute__((noinline, cold))
+#define RAVIX_TT_ALWAYS_INLINE inline __attribute__((always_inline))
 #else
 #define RAVIX_TT_LIKELY(x) (x)
 #define RAVIX_TT_NOINLINE
+#define RAVIX_TT_ALWAYS_INLINE inline
 #endif
 
 namespace ravix {
@@ -40,172 +43,102 @@ inline bool is_true(predicate_result const& pr) { return pr.value; }
 void report_check(predicate_result pr, char const* text, char const* file_name, unsigned line_num,
                   tool_level tl);
 
-// ---- equality ------------------------------------------------------------
+// ---- comparisons ---------------------------------------------------------
 
-template <typename T> struct is_narrow_cstring : std::false_type {};
-template <> struct is_narrow_cstring<char*> : std::true_type {};
-template <> struct is_narrow_cstring<char const*> : std::true_type {};
-template <typename T> struct is_wide_cstring : std::false_type {};
-template <> struct is_wide_cstring<wchar_t*> : std::true_type {};
-template <> struct is_wide_cstring<wchar_t const*> : std::true_type {};
-template <typename T> struct is_narrow_string : std::false_type {};
-template <typename Traits, typename Alloc>
-struct is_narrow_string<std::basic_string<char, Traits, Alloc>> : std::true_type {};
-
-template <typename T>
-struct is_plain_integer
-    : std::integral_constant<bool, std::is_integral<T>::value && !std::is_same<T, bool>::value> {};
-
-enum equality_kind {
-    eq_plain,    // operator==
-    eq_cstrings, // two C strings: by content, null equal only to null
-    eq_wide_cstrings,
-    eq_cstring_string, // a C string and a std::string: by content, null equal to nothing
-    eq_string_cstring,
-    eq_mixed_signs // integers of different signedness: by value, -1 is not 0xFFFFFFFF
-};
-
-template <typename L, typename R> struct equality_of {
-    typedef typename std::decay<L>::type l;
-    typedef typename std::decay<R>::type r;
-    static equality_kind const value =
-        is_narrow_cstring<l>::value && is_narrow_cstring<r>::value  ? eq_cstrings
-        : is_wide_cstring<l>::value && is_wide_cstring<r>::value    ? eq_wide_cstrings
-        : is_narrow_cstring<l>::value && is_narrow_string<r>::value ? eq_cstring_string
-        : is_narrow_string<l>::value && is_narrow_cstring<r>::value ? eq_string_cstring
-        : is_plain_integer<l>::value && is_plain_integer<r>::value &&
-                std::is_signed<l>::value != std::is_signed<r>::value
-            ? eq_mixed_signs
-            : eq_plain;
-};
-
-template <equality_kind K> using equality_tag = std::integral_constant<equality_kind, K>;
-
-template <typename L, typename R>
-bool equal_values(L const& l, R const& r, equality_tag<eq_plain>) {
-    return l == r;
-}
-inline bool equal_values(char const* l, char const* r, equality_tag<eq_cstrings>) {
-    return equal_impl(l, r).value;
-}
-inline bool equal_values(wchar_t const* l, wchar_t const* r, equality_tag<eq_wide_cstrings>) {
-    return equal_impl(l, r).value;
-}
-template <typename S>
-bool equal_values(char const* l, S const& r, equality_tag<eq_cstring_string>) {
-    return l && r == l;
-}
-template <typename S>
-bool equal_values(S const& l, char const* r, equality_tag<eq_string_cstring>) {
-    return r && l == r;
-}
-template <typename T> bool is_negative(T value, std::true_type /* signed */) { return value < 0; }
-template <typename T> bool is_negative(T, std::false_type) { return false; }
-
-template <typename L, typename R> bool equal_values(L l, R r, equality_tag<eq_mixed_signs>) {
-    typedef typename std::common_type<typename std::make_unsigned<L>::type,
-                                      typename std::make_unsigned<R>::type>::type wide;
-    return is_negative(l, std::is_signed<L>()) == is_negative(r, std::is_signed<R>()) &&
-           static_cast<wide>(l) == static_cast<wide>(r);
-}
-
-template <typename L, typename R> bool equal_values(L const& l, R const& r) {
-    return equal_values(l, r, equality_tag<equality_of<L, R>::value>());
-}
-
-template <typename L, typename R>
-RAVIX_TT_NOINLINE void report_equal(bool passed, L const& l, R const& r, char const* l_text,
-                                    char const* r_text, char const* file_name, unsigned line_num,
-                                    tool_level tl) {
-    check_report report(passed, file_name, line_num, tl, check_equal);
-    // A passing equality shows its expressions only.
+template <check_type CT, typename L, typename R>
+RAVIX_TT_NOINLINE void report_comparison(bool passed, L const& l, R const& r, char const* l_text,
+                                         char const* r_text, char const* file_name,
+                                         unsigned line_num, tool_level tl) {
+    check_report<CT> report(passed, file_name, line_num, tl);
+    // A passing comparison shows its expressions only.
     if (report.shown() && !report.passed()) {
         report.add_value(l);
         report.add_value(r);
     }
-    report.send(0, l_text, report.value(0), r_text, report.value(1));
+    report.send(expression_text(l_text), value_text(report.value(0)), expression_text(r_text),
+                value_text(report.value(1)));
+}
+
+// The operands are the arguments of a call, so that whatever they refer to
+// lives until the check is done, and each is evaluated once.
+template <check_type CT, typename L, typename R>
+RAVIX_TT_ALWAYS_INLINE void check_comparison(L const& l, R const& r, char const* l_text,
+                                             char const* r_text, char const* file_name,
+                                             unsigned line_num, tool_level tl) {
+    bool const passed = compare_values<CT>(operand(l), operand(r));
+    if (!RAVIX_TT_LIKELY(passed && counted_as_fast_pass()))
+        report_comparison<CT>(passed, operand(l), operand(r), l_text, r_text, file_name, line_num,
+                              tl);
 }
 
 // ---- closeness -----------------------------------------------------------
-
-template <typename A, typename B>
-using floating_of =
-    typename std::conditional<std::is_floating_point<typename std::common_type<A, B>::type>::value,
-                              typename std::common_type<A, B>::type, double>::type;
-
-template <typename F> F magnitude(F x) { return x < F(0) ? -x : x; }
-
-// The difference may be at most pct percent of each of the two values.
-template <typename L, typename R, typename T>
-bool close_values(L const& l, R const& r, T const& pct) {
-    typedef floating_of<L, R> F;
-    F const a = static_cast<F>(l);
-    F const b = static_cast<F>(r);
-    if (a == b)
-        return true; // also two equal infinities
-    F const diff = magnitude(a - b);
-    F const fraction = static_cast<F>(pct) / F(100);
-    return diff <= fraction * magnitude(a) && diff <= fraction * magnitude(b);
-}
-
-template <typename V, typename T> bool small_value(V const& v, T const& tolerance) {
-    typedef floating_of<V, T> F;
-    return magnitude(static_cast<F>(v)) <= static_cast<F>(tolerance);
-}
 
 template <typename L, typename R, typename T>
 RAVIX_TT_NOINLINE void report_close(bool passed, L const& l, R const& r, T const& pct,
                                     char const* l_text, char const* r_text, char const* file_name,
                                     unsigned line_num, tool_level tl) {
-    check_report report(passed, file_name, line_num, tl, check_close);
+    check_report<check_close> report(passed, file_name, line_num, tl);
     if (report.shown()) {
         report.add_value(l);
         report.add_value(r);
         report.add_value(pct);
     }
-    report.send(0, l_text, report.value(0), r_text, report.value(1), "", report.value(2));
+    report.send(expression_text(l_text), value_text(report.value(0)), expression_text(r_text),
+                value_text(report.value(1)), unread_text(), value_text(report.value(2)));
+}
+
+template <typename L, typename R, typename T>
+RAVIX_TT_ALWAYS_INLINE void
+check_close_values(L const& l, R const& r, T const& pct, char const* l_text, char const* r_text,
+                   char const* file_name, unsigned line_num, tool_level tl) {
+    bool const passed = close_values(operand(l), operand(r), operand(pct));
+    if (!RAVIX_TT_LIKELY(passed && counted_as_fast_pass()))
+        report_close(passed, operand(l), operand(r), operand(pct), l_text, r_text, file_name,
+                     line_num, tl);
 }
 
 template <typename V, typename T>
 RAVIX_TT_NOINLINE void report_small(bool passed, V const& v, T const& tolerance, char const* v_text,
                                     char const* file_name, unsigned line_num, tool_level tl) {
-    check_report report(passed, file_name, line_num, tl, check_small);
+    check_report<check_small> report(passed, file_name, line_num, tl);
     if (report.shown()) {
         report.add_value(v);
         report.add_value(tolerance);
     }
-    report.send(0, v_text, report.value(0), "", report.value(1));
+    report.send(expression_text(v_text), value_text(report.value(0)), unread_text(),
+                value_text(report.value(1)));
+}
+
+template <typename V, typename T>
+RAVIX_TT_ALWAYS_INLINE void check_small_value(V const& v, T const& tolerance, char const* v_text,
+                                              char const* file_name, unsigned line_num,
+                                              tool_level tl) {
+    bool const passed = small_value(operand(v), operand(tolerance));
+    if (!RAVIX_TT_LIKELY(passed && counted_as_fast_pass()))
+        report_small(passed, operand(v), operand(tolerance), v_text, file_name, line_num, tl);
 }
 
 // ---- predicates with arguments -------------------------------------------
-
-template <std::size_t... I>
-void send_flat(check_report& report, unsigned arg_count, char const* const* texts,
-               std::index_sequence<I...>) {
-    report.send(arg_count, texts[I]...);
-}
 
 template <typename Result, typename... Args>
 RAVIX_TT_NOINLINE void report_predicate(Result const& result, char const* pred_text,
                                         char const* args_text, char const* file_name,
                                         unsigned line_num, tool_level tl, Args const&... args) {
     std::size_t const n = sizeof...(Args);
-    check_report report(result, file_name, line_num, tl, check_predicate_with_args);
+    check_report<check_predicate_with_args> report(result, file_name, line_num, tl);
     if (report.shown()) {
         report.description() << pred_text;
         report.add_argument_texts(args_text, n);
         if (!report.passed()) {
-            int const expand[] = {0, (report.add_value(args), 0)...};
+            int const expand[] = {0, (report.add_value(operand(args)), 0)...};
             (void)expand;
         }
     }
     // Expression and value of each argument in turn.
-    char const* texts[2 * n + 1] = {""};
-    for (std::size_t i = 0; i != n; ++i) {
-        texts[2 * i] = report.value(i);
-        texts[2 * i + 1] = report.value(n + i);
-    }
-    send_flat(report, static_cast<unsigned>(n), texts, std::make_index_sequence<2 * n>());
+    argument_text texts[n + 1] = {};
+    for (std::size_t i = 0; i != n; ++i)
+        texts[i] = argument_text{report.value(i), report.value(n + i)};
+    report.template send_arguments<n>(texts);
 }
 
 // `make_predicate_check(pred, ...) (x, y)`: the argument list is a call, so
@@ -244,26 +177,18 @@ make_predicate_check(Pred&& pred, char const* pred_text, char const* args_text,
 
 // ---- collections ---------------------------------------------------------
 
-// Shows a value inside a message, leaving the stream's formatting as it was
-// (the character printers switch it to hexadecimal).
-template <typename T> void print_keeping_format(std::ostream& os, T const& value) {
-    std::ios_base::fmtflags const flags = os.flags();
-    print_with_printer_of(os, value);
-    os.flags(flags);
-}
-
 template <typename LI, typename RI>
 RAVIX_TT_NOINLINE void report_collections(bool passed, LI l_at, LI l_end, RI r_at, RI r_end,
                                           std::size_t position, char const* const* texts,
                                           char const* file_name, unsigned line_num, tool_level tl) {
-    check_report report(passed, file_name, line_num, tl, check_equal_collections);
+    check_report<check_equal_collections> report(passed, file_name, line_num, tl);
     if (report.shown() && !passed) {
         std::ostream& m = message_of(report.result());
         if (l_at != l_end && r_at != r_end) {
             m << "mismatch at position " << position << ": ";
-            print_keeping_format(m, *l_at);
+            print_guarded(m, *l_at);
             m << " != ";
-            print_keeping_format(m, *r_at);
+            print_guarded(m, *r_at);
         } else {
             std::size_t l_size = position;
             std::size_t r_size = position;
@@ -274,7 +199,8 @@ RAVIX_TT_NOINLINE void report_collections(bool passed, LI l_at, LI l_end, RI r_a
             m << "size mismatch: " << l_size << " != " << r_size;
         }
     }
-    report.send(0, texts[0], texts[1], texts[2], texts[3]);
+    report.send(expression_text(texts[0]), expression_text(texts[1]), expression_text(texts[2]),
+                expression_text(texts[3]));
 }
 
 template <typename LI, typename RI>

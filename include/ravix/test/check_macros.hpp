@@ -35,45 +35,24 @@
         auto&& ravix_result_ = RAVIX_TT_NS::to_result(p);                                          \
         if (!RAVIX_TT_LIKELY(RAVIX_TT_NS::is_true(ravix_result_) &&                                \
                              RAVIX_TT_NS::counted_as_fast_pass())) {                               \
-            RAVIX_TT_NS::check_report ravix_report_(ravix_result_, __FILE__, __LINE__, tl,         \
-                                                    RAVIX_TT_NS::check_with_message);              \
+            RAVIX_TT_NS::check_report<RAVIX_TT_NS::check_with_message> ravix_report_(              \
+                ravix_result_, __FILE__, __LINE__, tl);                                            \
             if (ravix_report_.shown())                                                             \
                 ravix_report_.description() << m;                                                  \
-            ravix_report_.send(0);                                                                 \
+            ravix_report_.send();                                                                  \
         }                                                                                          \
     } while (0)
 
-#define RAVIX_TT_CHECK_EQUAL(a, b, a_text, b_text, tl)                                             \
-    do {                                                                                           \
-        auto&& ravix_left_ = (a);                                                                  \
-        auto&& ravix_right_ = (b);                                                                 \
-        bool const ravix_passed_ = RAVIX_TT_NS::equal_values(ravix_left_, ravix_right_);           \
-        if (!RAVIX_TT_LIKELY(ravix_passed_ && RAVIX_TT_NS::counted_as_fast_pass()))                \
-            RAVIX_TT_NS::report_equal(ravix_passed_, ravix_left_, ravix_right_, a_text, b_text,    \
-                                      __FILE__, __LINE__, tl);                                     \
-    } while (0)
+// Comparisons, closeness and smallness hand their operands to a function, so
+// that temporaries inside them live until the check is done.
+#define RAVIX_TT_CHECK_COMPARISON(ct, a, b, a_text, b_text, tl)                                    \
+    RAVIX_TT_NS::check_comparison<RAVIX_TT_NS::ct>((a), (b), a_text, b_text, __FILE__, __LINE__, tl)
 
 #define RAVIX_TT_CHECK_CLOSE(a, b, pct, a_text, b_text, tl)                                        \
-    do {                                                                                           \
-        auto&& ravix_left_ = (a);                                                                  \
-        auto&& ravix_right_ = (b);                                                                 \
-        auto&& ravix_pct_ = (pct);                                                                 \
-        bool const ravix_passed_ =                                                                 \
-            RAVIX_TT_NS::close_values(ravix_left_, ravix_right_, ravix_pct_);                      \
-        if (!RAVIX_TT_LIKELY(ravix_passed_ && RAVIX_TT_NS::counted_as_fast_pass()))                \
-            RAVIX_TT_NS::report_close(ravix_passed_, ravix_left_, ravix_right_, ravix_pct_,        \
-                                      a_text, b_text, __FILE__, __LINE__, tl);                     \
-    } while (0)
+    RAVIX_TT_NS::check_close_values((a), (b), (pct), a_text, b_text, __FILE__, __LINE__, tl)
 
 #define RAVIX_TT_CHECK_SMALL(v, tolerance, v_text, tl)                                             \
-    do {                                                                                           \
-        auto&& ravix_value_ = (v);                                                                 \
-        auto&& ravix_tolerance_ = (tolerance);                                                     \
-        bool const ravix_passed_ = RAVIX_TT_NS::small_value(ravix_value_, ravix_tolerance_);       \
-        if (!RAVIX_TT_LIKELY(ravix_passed_ && RAVIX_TT_NS::counted_as_fast_pass()))                \
-            RAVIX_TT_NS::report_small(ravix_passed_, ravix_value_, ravix_tolerance_, v_text,       \
-                                      __FILE__, __LINE__, tl);                                     \
-    } while (0)
+    RAVIX_TT_NS::check_small_value((v), (tolerance), v_text, __FILE__, __LINE__, tl)
 
 // args is a parenthesised list, written after the helper as its call.
 #define RAVIX_TT_CHECK_PREDICATE(pred, args, pred_text, args_text, tl)                             \
@@ -155,10 +134,10 @@
 // A message, a checkpoint or a failure whose text is m, a << chain.
 #define RAVIX_TT_MESSAGE(m, passed, tl, ct)                                                        \
     do {                                                                                           \
-        RAVIX_TT_NS::check_report ravix_report_(passed, __FILE__, __LINE__, tl, ct);               \
+        RAVIX_TT_NS::check_report<ct> ravix_report_(passed, __FILE__, __LINE__, tl);               \
         if (ravix_report_.shown())                                                                 \
             ravix_report_.description() << m;                                                      \
-        ravix_report_.send(0);                                                                     \
+        ravix_report_.send();                                                                      \
     } while (0)
 
 // ---- the macros of test code -----------------------------------------------
@@ -171,9 +150,34 @@
 #define RAVIX_CHECK_MESSAGE(p, m) RAVIX_TT_CHECK_MESSAGE(p, m, RAVIX_TT_LEVEL_CHECK)
 #define RAVIX_REQUIRE_MESSAGE(p, m) RAVIX_TT_CHECK_MESSAGE(p, m, RAVIX_TT_LEVEL_REQUIRE)
 
-#define RAVIX_WARN_EQUAL(a, b) RAVIX_TT_CHECK_EQUAL(a, b, #a, #b, RAVIX_TT_LEVEL_WARN)
-#define RAVIX_CHECK_EQUAL(a, b) RAVIX_TT_CHECK_EQUAL(a, b, #a, #b, RAVIX_TT_LEVEL_CHECK)
-#define RAVIX_REQUIRE_EQUAL(a, b) RAVIX_TT_CHECK_EQUAL(a, b, #a, #b, RAVIX_TT_LEVEL_REQUIRE)
+#define RAVIX_WARN_EQUAL(a, b)                                                                     \
+    RAVIX_TT_CHECK_COMPARISON(check_equal, a, b, #a, #b, RAVIX_TT_LEVEL_WARN)
+#define RAVIX_CHECK_EQUAL(a, b)                                                                    \
+    RAVIX_TT_CHECK_COMPARISON(check_equal, a, b, #a, #b, RAVIX_TT_LEVEL_CHECK)
+#define RAVIX_REQUIRE_EQUAL(a, b)                                                                  \
+    RAVIX_TT_CHECK_COMPARISON(check_equal, a, b, #a, #b, RAVIX_TT_LEVEL_REQUIRE)
+
+// Ordering and inequality, with both values shown as _EQUAL shows them.
+#define RAVIX_WARN_NE(a, b) RAVIX_TT_CHECK_COMPARISON(check_ne, a, b, #a, #b, RAVIX_TT_LEVEL_WARN)
+#define RAVIX_CHECK_NE(a, b) RAVIX_TT_CHECK_COMPARISON(check_ne, a, b, #a, #b, RAVIX_TT_LEVEL_CHECK)
+#define RAVIX_REQUIRE_NE(a, b)                                                                     \
+    RAVIX_TT_CHECK_COMPARISON(check_ne, a, b, #a, #b, RAVIX_TT_LEVEL_REQUIRE)
+#define RAVIX_WARN_LT(a, b) RAVIX_TT_CHECK_COMPARISON(check_lt, a, b, #a, #b, RAVIX_TT_LEVEL_WARN)
+#define RAVIX_CHECK_LT(a, b) RAVIX_TT_CHECK_COMPARISON(check_lt, a, b, #a, #b, RAVIX_TT_LEVEL_CHECK)
+#define RAVIX_REQUIRE_LT(a, b)                                                                     \
+    RAVIX_TT_CHECK_COMPARISON(check_lt, a, b, #a, #b, RAVIX_TT_LEVEL_REQUIRE)
+#define RAVIX_WARN_LE(a, b) RAVIX_TT_CHECK_COMPARISON(check_le, a, b, #a, #b, RAVIX_TT_LEVEL_WARN)
+#define RAVIX_CHECK_LE(a, b) RAVIX_TT_CHECK_COMPARISON(check_le, a, b, #a, #b, RAVIX_TT_LEVEL_CHECK)
+#define RAVIX_REQUIRE_LE(a, b)                                                                     \
+    RAVIX_TT_CHECK_COMPARISON(check_le, a, b, #a, #b, RAVIX_TT_LEVEL_REQUIRE)
+#define RAVIX_WARN_GT(a, b) RAVIX_TT_CHECK_COMPARISON(check_gt, a, b, #a, #b, RAVIX_TT_LEVEL_WARN)
+#define RAVIX_CHECK_GT(a, b) RAVIX_TT_CHECK_COMPARISON(check_gt, a, b, #a, #b, RAVIX_TT_LEVEL_CHECK)
+#define RAVIX_REQUIRE_GT(a, b)                                                                     \
+    RAVIX_TT_CHECK_COMPARISON(check_gt, a, b, #a, #b, RAVIX_TT_LEVEL_REQUIRE)
+#define RAVIX_WARN_GE(a, b) RAVIX_TT_CHECK_COMPARISON(check_ge, a, b, #a, #b, RAVIX_TT_LEVEL_WARN)
+#define RAVIX_CHECK_GE(a, b) RAVIX_TT_CHECK_COMPARISON(check_ge, a, b, #a, #b, RAVIX_TT_LEVEL_CHECK)
+#define RAVIX_REQUIRE_GE(a, b)                                                                     \
+    RAVIX_TT_CHECK_COMPARISON(check_ge, a, b, #a, #b, RAVIX_TT_LEVEL_REQUIRE)
 
 #define RAVIX_WARN_CLOSE(a, b, pct) RAVIX_TT_CHECK_CLOSE(a, b, pct, #a, #b, RAVIX_TT_LEVEL_WARN)
 #define RAVIX_CHECK_CLOSE(a, b, pct) RAVIX_TT_CHECK_CLOSE(a, b, pct, #a, #b, RAVIX_TT_LEVEL_CHECK)

@@ -1,14 +1,17 @@
 // check_report: the slow path of one check. It decides whether the check's
 // texts will be shown at all, lends the library's reusable buffers to turn
-// the description and the values into text, and hands them to check_impl.
+// the description and the values into text, and hands them to check_impl
+// through the typed layer of its check type.
 #ifndef RAVIX_TEST_CHECK_REPORT_HPP
 #define RAVIX_TEST_CHECK_REPORT_HPP
 
+#include <ravix/test/check_call.hpp>
 #include <ravix/test/print_log_value.hpp>
 #include <ravix/test/test_tools.hpp>
 
 #include <cstddef>
 #include <iosfwd>
+#include <utility>
 
 namespace ravix {
 namespace test_tools {
@@ -16,13 +19,13 @@ namespace tt_detail {
 
 struct check_report_buffers;
 
-class check_report {
+class check_report_base {
 public:
-    check_report(predicate_result pr, char const* file_name, unsigned line_num, tool_level tl,
-                 check_type ct);
-    ~check_report();
-    check_report(check_report const&) = delete;
-    check_report& operator=(check_report const&) = delete;
+    check_report_base(predicate_result pr, char const* file_name, unsigned line_num, tool_level tl,
+                      check_type ct);
+    ~check_report_base();
+    check_report_base(check_report_base const&) = delete;
+    check_report_base& operator=(check_report_base const&) = delete;
 
     // False when the log would drop the entry anyway (and the check type
     // records nothing): then nothing needs to be turned into text.
@@ -30,9 +33,16 @@ public:
     bool passed() const { return m_pr.value || m_level == tool_passed; }
 
     std::ostream& description();
-    // The values are kept in the order they are added.
+    // The values are kept in the order they are added. A printer that
+    // throws leaves "(value could not be printed: ...)" in its place, and a
+    // NUL it writes reads \0, so that the value is shown whole.
     template <typename T> void add_value(T const& value) {
-        print_with_printer_of(begin_value(), value);
+        std::ostream& os = begin_value();
+        try {
+            print_with_printer_of(os, value);
+        } catch (...) {
+            value_not_printed();
+        }
     }
     std::ostream& begin_value();
     // Valid once every value is added; "" for a value never added.
@@ -44,28 +54,57 @@ public:
     // arguments are named by position instead.
     void add_argument_texts(char const* list_text, std::size_t arg_count);
 
-    template <typename... Texts> void send(unsigned arg_count, Texts... texts) {
-        check_impl(m_pr, wrapped_description(), m_file_name, m_line_num, m_level, m_type, arg_count,
-                   static_cast<char const*>(texts)...);
-    }
-
     predicate_result& result() { return m_pr; }
     basic_wrap_stringstream<char>& wrapped_description();
 
-private:
-    check_report_buffers& buffers();
+protected:
+    // From a catch handler: the value being added becomes the note above.
+    void value_not_printed();
 
     predicate_result m_pr;
     unit_test::const_string m_file_name;
     unsigned m_line_num;
     tool_level m_level;
-    check_type m_type;
+
+private:
+    check_report_buffers& buffers();
+    void close_value();
+
     bool m_shown;
     check_report_buffers* m_buffers; // lent on first use, given back on destruction
 };
 
+// The report of one check of type CT; send takes exactly the texts of its
+// row in the table of check types.
+template <check_type CT> class check_report : public check_report_base {
+public:
+    check_report(predicate_result pr, char const* file_name, unsigned line_num, tool_level tl)
+        : check_report_base(std::move(pr), file_name, line_num, tl, CT) {}
+
+    template <typename... Texts> void send(Texts... texts) {
+        call_check_impl<CT>(m_pr, wrapped_description(), m_file_name, m_line_num, m_level,
+                            texts...);
+    }
+    template <std::size_t N> void send_arguments(argument_text const* args) {
+        static_assert(CT == check_predicate_with_args, "only this type has arguments");
+        call_check_impl_with_args<N>(m_pr, wrapped_description(), m_file_name, m_line_num, m_level,
+                                     args);
+    }
+};
+
 // Where a predicate_result's explanation is written, as a plain stream.
 std::ostream& message_of(predicate_result& pr);
+
+// Writes a value into a message as print_keeping_format does; a printer
+// that throws leaves the note of check_report_base::add_value instead.
+void print_failed_note(std::ostream& os);
+template <typename T> void print_guarded(std::ostream& os, T const& value) {
+    try {
+        print_keeping_format(os, value);
+    } catch (...) {
+        print_failed_note(os);
+    }
+}
 
 } // namespace tt_detail
 } // namespace test_tools

@@ -18,6 +18,7 @@ public:
     predicate_result(bool pv) : value(pv) {} // NOLINT: implicit by design
 
     bool operator!() const { return !value; }
+    explicit operator bool() const { return value; }
 
     // Creates the stream on first use; what is written there is shown after
     // the check's own text.
@@ -42,11 +43,17 @@ enum check_type {
     plain_message = 6,
     set_checkpoint = 7,
     check_predicate_with_args = 8,
-    check_equal_collections = 9
+    check_equal_collections = 9,
+    check_ne = 10,
+    check_lt = 11,
+    check_le = 12,
+    check_gt = 13,
+    check_ge = 14
 };
 
 // The variable arguments are char const* texts, as many as the check type
-// reads (twice arg_count for check_predicate_with_args).
+// reads (twice arg_count for check_predicate_with_args). Call it through
+// check_call.hpp, which checks their count and order when compiling.
 void check_impl(predicate_result const& pr, basic_wrap_stringstream<char>& description,
                 unit_test::const_string file_name, unsigned line_num, tool_level tl, check_type ct,
                 unsigned arg_count, ...);

@@ -9,6 +9,9 @@
 #include <ravix/test/auto_unit_test.hpp>
 #include <ravix/test/basic_cstring.hpp>
 #include <ravix/test/callback.hpp>
+#include <ravix/test/check_call.hpp>
+#include <ravix/test/check_comparison.hpp>
+#include <ravix/test/check_context.hpp>
 #include <ravix/test/check_helpers.hpp>
 #include <ravix/test/check_macros.hpp>
 #include <ravix/test/check_report.hpp>

@@ -23,7 +23,12 @@ check_type const s_types[] = {check_predicate,
                               plain_message,
                               set_checkpoint,
                               check_predicate_with_args,
-                              check_equal_collections};
+                              check_equal_collections,
+                              check_ne,
+                              check_lt,
+                              check_le,
+                              check_gt,
+                              check_ge};
 
 // One check of the given type, with the arguments its layout reads.
 void send(predicate_result const& pr, tool_level tl, check_type ct) {
@@ -66,6 +71,13 @@ void send(predicate_result const& pr, tool_level tl, check_type ct) {
         check_impl(pr, d, __FILE__, __LINE__, tl, ct, 0, "a.begin()", "a.end()", "b.begin()",
                    "b.end()");
         break;
+    case check_ne:
+    case check_lt:
+    case check_le:
+    case check_gt:
+    case check_ge:
+        check_impl(pr, d, __FILE__, __LINE__, tl, ct, 0, "a", "5", "b", "3");
+        break;
     }
 }
 
@@ -96,7 +108,7 @@ template <check_type Ct> void failing_at_fatal() {
 void fatal_outside_the_table() {
     ravix::wrap_stringstream d;
     d << "never written";
-    check_impl(false, d, __FILE__, __LINE__, tool_fatal, static_cast<check_type>(12), 0);
+    check_impl(false, d, __FILE__, __LINE__, tool_fatal, static_cast<check_type>(15), 0);
     send(false, tool_error, check_predicate);
 }
 
@@ -105,8 +117,8 @@ void outside_the_tables() {
     d << "never written";
     // A check type outside the table at warning and error level: counted,
     // never written.
-    check_impl(false, d, __FILE__, __LINE__, tool_warning, static_cast<check_type>(12), 0);
-    check_impl(false, d, __FILE__, __LINE__, tool_error, static_cast<check_type>(12), 0);
+    check_impl(false, d, __FILE__, __LINE__, tool_warning, static_cast<check_type>(15), 0);
+    check_impl(false, d, __FILE__, __LINE__, tool_error, static_cast<check_type>(15), 0);
     // A tool level outside the table: a failed assertion, nothing written.
     check_impl(false, d, __FILE__, __LINE__, static_cast<tool_level>(7), check_predicate, 0);
     // ... and a passing one reads as passed.
@@ -165,6 +177,11 @@ test_suite* fatal() {
     add(s, "set_checkpoint", &failing_at_fatal<set_checkpoint>);
     add(s, "predicate_with_args", &failing_at_fatal<check_predicate_with_args>);
     add(s, "equal_collections", &failing_at_fatal<check_equal_collections>);
+    add(s, "ne", &failing_at_fatal<check_ne>);
+    add(s, "lt", &failing_at_fatal<check_lt>);
+    add(s, "le", &failing_at_fatal<check_le>);
+    add(s, "gt", &failing_at_fatal<check_gt>);
+    add(s, "ge", &failing_at_fatal<check_ge>);
     add(s, "outside_the_table", &fatal_outside_the_table);
     add(s, "passing_at_fatal", &passing_at_fatal);
     return s;

@@ -84,9 +84,10 @@ check_report_impl& s_cr_impl() {
 
 bool entry_shown(predicate_result const& pr, tool_level tl, check_type ct) {
     using namespace unit_test;
-    if (ct == set_checkpoint)
+    entry_level const at = entry_level_of(ct);
+    if (at == as_checkpoint)
         return true; // recorded whatever the threshold
-    if (static_cast<unsigned>(ct) > check_equal_collections)
+    if (at == not_logged)
         return false;
     log_level level = log_success;
     if (!pr.value && tl != tool_passed) {
@@ -107,7 +108,7 @@ bool entry_shown(predicate_result const& pr, tool_level tl, check_type ct) {
         if (tl != tool_warning && s_failure_listener)
             return true;
     }
-    if (ct == plain_message)
+    if (at == at_message_level)
         level = log_message;
     return level >= fast_pass::log_threshold();
 }
@@ -160,19 +161,44 @@ std::vector<std::pair<char const*, char const*>> split_argument_list(char const*
 
 } // namespace
 
-check_report::check_report(predicate_result pr, char const* file_name, unsigned line_num,
-                           tool_level tl, check_type ct)
-    : m_pr(std::move(pr)), m_file_name(file_name), m_line_num(line_num), m_level(tl), m_type(ct),
+entry_level entry_level_of(check_type ct) {
+    switch (ct) {
+#define RAVIX_TT_ROW(ct)                                                                           \
+    case ct:                                                                                       \
+        return check_type_info<ct>::level;
+        RAVIX_TT_ROW(check_predicate)
+        RAVIX_TT_ROW(check_with_message)
+        RAVIX_TT_ROW(check_equal)
+        RAVIX_TT_ROW(check_close)
+        RAVIX_TT_ROW(check_small)
+        RAVIX_TT_ROW(check_bitwise_equal)
+        RAVIX_TT_ROW(plain_message)
+        RAVIX_TT_ROW(set_checkpoint)
+        RAVIX_TT_ROW(check_predicate_with_args)
+        RAVIX_TT_ROW(check_equal_collections)
+        RAVIX_TT_ROW(check_ne)
+        RAVIX_TT_ROW(check_lt)
+        RAVIX_TT_ROW(check_le)
+        RAVIX_TT_ROW(check_gt)
+        RAVIX_TT_ROW(check_ge)
+#undef RAVIX_TT_ROW
+    }
+    return not_logged;
+}
+
+check_report_base::check_report_base(predicate_result pr, char const* file_name, unsigned line_num,
+                                     tool_level tl, check_type ct)
+    : m_pr(std::move(pr)), m_file_name(file_name), m_line_num(line_num), m_level(tl),
       m_shown(entry_shown(m_pr, tl, ct)), m_buffers(nullptr) {}
 
-check_report::~check_report() {
+check_report_base::~check_report_base() {
     if (!m_buffers)
         return;
     m_buffers->reset();
     s_cr_impl().free_buffers.emplace_back(m_buffers);
 }
 
-check_report_buffers& check_report::buffers() {
+check_report_buffers& check_report_base::buffers() {
     if (!m_buffers) {
         auto& free_buffers = s_cr_impl().free_buffers;
         if (free_buffers.empty()) {
@@ -185,9 +211,9 @@ check_report_buffers& check_report::buffers() {
     return *m_buffers;
 }
 
-std::ostream& check_report::description() { return buffers().description.stream(); }
+std::ostream& check_report_base::description() { return buffers().description.stream(); }
 
-basic_wrap_stringstream<char>& check_report::wrapped_description() {
+basic_wrap_stringstream<char>& check_report_base::wrapped_description() {
     if (m_buffers)
         return m_buffers->description;
     // Nothing was written: every check that shows nothing shares this one.
@@ -195,27 +221,56 @@ basic_wrap_stringstream<char>& check_report::wrapped_description() {
     return empty;
 }
 
-std::ostream& check_report::begin_value() {
+// Ends the open value; a NUL a printer wrote (inside a std::string, say)
+// becomes \0, as the values are kept NUL-terminated.
+void check_report_base::close_value() {
+    check_report_buffers& b = *m_buffers;
+    std::string& v = b.values;
+    for (std::size_t at = v.find('\0', b.starts.back()); at != std::string::npos;
+         at = v.find('\0', at + 2))
+        v.replace(at, 1, "\\0");
+    v.push_back('\0');
+    b.value_open = false;
+}
+
+std::ostream& check_report_base::begin_value() {
     check_report_buffers& b = buffers();
     if (b.value_open)
-        b.values.push_back('\0');
+        close_value();
     b.starts.push_back(b.values.size());
     b.value_open = true;
     check_report_buffers::reset_format(b.value_stream);
     return b.value_stream;
 }
 
-char const* check_report::value(std::size_t index) {
+char const* check_report_base::value(std::size_t index) {
     if (!m_buffers || index >= m_buffers->starts.size())
         return "";
-    if (m_buffers->value_open) {
-        m_buffers->values.push_back('\0');
-        m_buffers->value_open = false;
-    }
+    if (m_buffers->value_open)
+        close_value();
     return m_buffers->values.data() + m_buffers->starts[index];
 }
 
-void check_report::add_argument_texts(char const* list_text, std::size_t arg_count) {
+void print_failed_note(std::ostream& os) {
+    os << "(value could not be printed: ";
+    try {
+        throw;
+    } catch (std::exception const& ex) {
+        os << ex.what();
+    } catch (...) {
+        os << "unknown exception";
+    }
+    os << ')';
+}
+
+void check_report_base::value_not_printed() {
+    check_report_buffers& b = *m_buffers;
+    b.values.resize(b.starts.back());
+    check_report_buffers::reset_format(b.value_stream);
+    print_failed_note(b.value_stream);
+}
+
+void check_report_base::add_argument_texts(char const* list_text, std::size_t arg_count) {
     std::vector<std::pair<char const*, char const*>> const pieces = split_argument_list(list_text);
     for (std::size_t i = 0; i < arg_count; ++i) {
         std::ostream& os = begin_value();
@@ -230,15 +285,15 @@ std::ostream& message_of(predicate_result& pr) { return pr.message().stream(); }
 
 void report_check(predicate_result pr, char const* text, char const* file_name, unsigned line_num,
                   tool_level tl) {
-    check_report report(std::move(pr), file_name, line_num, tl, check_predicate);
+    check_report<check_predicate> report(std::move(pr), file_name, line_num, tl);
     if (report.shown())
         report.description() << text;
-    report.send(0);
+    report.send();
 }
 
 void report_bitwise(unsigned long long differing_bits, char const* l_text, char const* r_text,
                     char const* file_name, unsigned line_num, tool_level tl) {
-    check_report report(differing_bits == 0, file_name, line_num, tl, check_bitwise_equal);
+    check_report<check_bitwise_equal> report(differing_bits == 0, file_name, line_num, tl);
     if (report.shown() && differing_bits != 0) {
         std::ostream& m = message_of(report.result());
         m << "differing bit positions:";
@@ -250,13 +305,13 @@ void report_bitwise(unsigned long long differing_bits, char const* l_text, char 
             }
         }
     }
-    report.send(0, l_text, r_text);
+    report.send(expression_text(l_text), expression_text(r_text));
 }
 
 void report_exception_check(predicate_result pr, exception_check_text text, char const* statement,
                             char const* exception_type, char const* pred_text,
                             char const* file_name, unsigned line_num, tool_level tl) {
-    check_report report(std::move(pr), file_name, line_num, tl, check_with_message);
+    check_report<check_with_message> report(std::move(pr), file_name, line_num, tl);
     if (report.shown()) {
         std::ostream& d = report.description();
         switch (text) {
@@ -277,14 +332,14 @@ void report_exception_check(predicate_result pr, exception_check_text text, char
             break;
         }
     }
-    report.send(0);
+    report.send();
 }
 
 namespace {
 
 void send_unexpected(char const* statement, char const* exception_type, char const* what,
                      char const* file_name, unsigned line_num, tool_level tl) {
-    check_report report(false, file_name, line_num, tl, check_with_message);
+    check_report<check_with_message> report(false, file_name, line_num, tl);
     if (report.shown()) {
         std::ostream& d = report.description();
         d << statement << " threw an exception";
@@ -293,7 +348,7 @@ void send_unexpected(char const* statement, char const* exception_type, char con
         if (what)
             d << ": \"" << what << '"';
     }
-    report.send(0);
+    report.send();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // the tree and hands every test case to the test case runner.
 #include <ravix/test/framework.hpp>
 
+#include <ravix/test/check_call.hpp>
 #include <ravix/test/execution_monitor.hpp>
 #include <ravix/test/impl/fast_pass.hpp>
 #include <ravix/test/impl/framework_internal.hpp>
@@ -229,9 +230,8 @@ void seed_random_order() {
 
     wrap_stringstream notice;
     notice << "Test cases order is shuffled using seed: " << seed;
-    test_tools::tt_detail::check_impl(false, notice, __FILE__, __LINE__,
-                                      test_tools::tt_detail::tool_warning,
-                                      test_tools::tt_detail::plain_message, 0);
+    test_tools::tt_detail::call_check_impl<test_tools::tt_detail::plain_message>(
+        false, notice, __FILE__, __LINE__, test_tools::tt_detail::tool_warning);
     std::srand(seed);
 }
 

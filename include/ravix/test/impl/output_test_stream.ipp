@@ -2,6 +2,7 @@
 // and the recording of pattern files.
 #include <ravix/test/output_test_stream.hpp>
 
+#include <ravix/test/check_call.hpp>
 #include <ravix/test/wrap_stringstream.hpp>
 
 #include <algorithm>
@@ -49,8 +50,8 @@ output_test_stream::output_test_stream(unit_test::const_string pattern_file, boo
         wrap_stringstream description;
         description << "Couldn't open pattern file " << pattern_file << " for "
                     << (match_mode ? "reading" : "writing");
-        tt_detail::check_impl(m_pimpl->pattern.is_open(), description, __FILE__, __LINE__,
-                              tt_detail::tool_warning, tt_detail::check_with_message, 0);
+        tt_detail::call_check_impl<tt_detail::check_with_message>(
+            m_pimpl->pattern.is_open(), description, __FILE__, __LINE__, tt_detail::tool_warning);
     }
     m_pimpl->match_or_save = match_mode;
 }

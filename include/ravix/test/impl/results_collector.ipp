@@ -2,6 +2,7 @@
 // latest run, settled as the run's events arrive.
 #include <ravix/test/results_collector.hpp>
 
+#include <ravix/test/check_call.hpp>
 #include <ravix/test/framework.hpp>
 #include <ravix/test/impl/fast_pass.hpp>
 #include <ravix/test/test_tools.hpp>
@@ -156,9 +157,8 @@ void check_failure_allowance(test_results const& r) {
     static wrap_stringstream description;
     if (description.stream().tellp() == 0)
         description << "Test case has less failures then expected";
-    test_tools::tt_detail::check_impl(passed, description, __FILE__, __LINE__,
-                                      test_tools::tt_detail::tool_warning,
-                                      test_tools::tt_detail::check_with_message, 0);
+    test_tools::tt_detail::call_check_impl<test_tools::tt_detail::check_with_message>(
+        passed, description, __FILE__, __LINE__, test_tools::tt_detail::tool_warning);
 }
 
 } // namespace

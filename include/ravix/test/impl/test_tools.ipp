@@ -3,8 +3,10 @@
 // failed fatal check. Also predicate_result and the C string helpers.
 #include <ravix/test/test_tools.hpp>
 
+#include <ravix/test/check_call.hpp>
 #include <ravix/test/execution_monitor.hpp>
 #include <ravix/test/framework.hpp>
+#include <ravix/test/impl/check_context_internal.hpp>
 #include <ravix/test/impl/failure_listener.hpp>
 #include <ravix/test/impl/fast_pass.hpp>
 #include <ravix/test/unit_test_log.hpp>
@@ -44,6 +46,21 @@ tool_wording const s_tool_wordings[] = {
     {unit_test::log_success, "check ", " passed"},
 };
 
+struct comparison_wording {
+    char const* holds; // between the expressions
+    char const* fails; // between the values of a failed check
+};
+
+// check_equal, then check_ne ... check_ge.
+comparison_wording const s_comparison_wordings[] = {
+    {" == ", " != "}, {" != ", " == "}, {" < ", " >= "},
+    {" <= ", " > "},  {" > ", " <= "},  {" >= ", " < "},
+};
+
+std::size_t comparison_index(check_type ct) {
+    return ct == check_equal ? 0 : static_cast<std::size_t>(ct - check_ne) + 1;
+}
+
 // Writes the n texts of every second variable argument, starting at the
 // first (the expressions) or the second (the values).
 void write_every_second(va_list args, unsigned n, bool values) {
@@ -72,15 +89,21 @@ void write_layout(check_type ct, bool passed, tool_wording const& w, std::string
         else
             out << const_string(d);
         break;
-    case check_equal: {
+    case check_equal:
+    case check_ne:
+    case check_lt:
+    case check_le:
+    case check_gt:
+    case check_ge: {
         char const* const left = va_arg(args, char const*);
         char const* const left_value = va_arg(args, char const*);
         char const* const right = va_arg(args, char const*);
         char const* const right_value = va_arg(args, char const*);
-        out << const_string(w.prefix) << const_string(left) << const_string(" == ")
+        comparison_wording const& op = s_comparison_wordings[comparison_index(ct)];
+        out << const_string(w.prefix) << const_string(left) << const_string(op.holds)
             << const_string(right) << const_string(w.suffix);
         if (!passed)
-            out << const_string(" [") << const_string(left_value) << const_string(" != ")
+            out << const_string(" [") << const_string(left_value) << const_string(op.fails)
                 << const_string(right_value) << const_string("]");
         break;
     }
@@ -169,21 +192,24 @@ void check_impl(predicate_result const& pr, basic_wrap_stringstream<char>& descr
     tool_wording const& wording = s_tool_wordings[tl];
     bool const passed = tl == tool_passed;
 
-    if (static_cast<unsigned>(ct) <= check_equal_collections) {
-        if (ct == set_checkpoint) {
+    entry_level const at = entry_level_of(ct);
+    if (at != not_logged) {
+        if (at == as_checkpoint) {
             unit_test_log << log::file(file_name) << log::line(line_num)
                           << log::checkpoint(description.str());
         } else {
             failed_check_capture capture(!passed && tl != tool_warning, file_name, line_num,
                                          tl == tool_fatal);
             unit_test_log << log::begin() << log::file(file_name) << log::line(line_num)
-                          << (ct == plain_message ? log_message : wording.level);
+                          << (at == at_message_level ? log_message : wording.level);
             va_list args;
             va_start(args, arg_count);
             write_layout(ct, passed, wording, description.str(), arg_count, args);
             va_end(args);
-            if (ct != plain_message && pr.has_message())
+            if (at != at_message_level && pr.has_message())
                 unit_test_log << const_string(". ") << const_string(pr.message_stream->str());
+            if (!passed && at != at_message_level)
+                write_check_context();
             unit_test_log << log::end();
             capture.entry_written();
             if (passed)

@@ -3,8 +3,11 @@
 #include <ravix/test/unit_test_monitor.hpp>
 
 #include <ravix/test/framework.hpp>
+#include <ravix/test/impl/check_context_internal.hpp>
 #include <ravix/test/unit_test_parameters.hpp>
 #include <ravix/test/unit_test_suite.hpp>
+
+#include <string>
 
 namespace ravix {
 namespace unit_test {
@@ -42,6 +45,7 @@ int translate(execution_exception::error_code code) {
 int unit_test_monitor_t::execute_and_translate(test_case const& tc) {
     int result = 0;
     execution_exception failure(execution_exception::no_failure, const_string());
+    test_tools::tt_detail::reset_check_context();
     try {
         if (execute_described(callback0<int>(zero_return_wrapper(tc.body)),
                               runtime_config::catch_sys_errors(), static_cast<int>(tc.timeout),
@@ -49,6 +53,14 @@ int unit_test_monitor_t::execute_and_translate(test_case const& tc) {
             return result_ok;
     } catch (execution_exception const& ex) {
         failure = ex;
+    }
+    // The context of RAVIX_INFO scopes still open, or unwound by this very
+    // exception, goes with its description; a signal skipped their ends.
+    std::string described = test_tools::tt_detail::check_context_suffix_of_exception();
+    test_tools::tt_detail::reset_check_context();
+    if (!described.empty()) {
+        described.insert(0, failure.what().begin(), failure.what().size());
+        failure = execution_exception(failure.code(), described);
     }
     framework::exception_caught(failure);
     framework::test_unit_aborted();

@@ -16,6 +16,7 @@
 #include <ravix/test/impl/auto_unit_test.ipp>
 #include <ravix/test/impl/basic_cstring.ipp>
 #include <ravix/test/impl/build_info.ipp>
+#include <ravix/test/impl/check_context.ipp>
 #include <ravix/test/impl/check_report.ipp>
 #include <ravix/test/impl/compiler_log_formatter.ipp>
 #include <ravix/test/impl/execution_monitor.ipp>
