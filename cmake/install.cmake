@@ -3,7 +3,11 @@
 # (ravix-test).
 include(CMakePackageConfigHelpers)
 
-install(DIRECTORY include/ravix DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+# The listed headers only, each in its own directory.
+foreach(header IN LISTS RAVIX_TEST_INSTALLED_HEADERS)
+  get_filename_component(header_dir "${header}" DIRECTORY)
+  install(FILES include/${header} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${header_dir})
+endforeach()
 install(TARGETS ravix_test EXPORT RavixTestTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}

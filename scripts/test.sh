@@ -6,6 +6,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${BUILD_DIR:-$root/build}
+# One build job per core, unless JOBS asks for fewer.
 jobs=${JOBS:-$(nproc)}
 
 step() { printf '\n=== %s\n' "$*"; }

@@ -191,6 +191,35 @@ TEST_F(execution_monitor_test, rethrows_an_execution_exception_unchanged) {
     EXPECT_EQ(signal_state(), m_marker_state);
 }
 
+// The translation rethrows whatever is being handled: inside a handler of
+// the caller's, that must still be the monitored call's own exception, and
+// the caller's must be current again afterwards.
+TEST_F(execution_monitor_test, a_call_made_inside_a_handler_translates_its_own_exception) {
+    struct row {
+        char const* name;
+        std::function<int()> body;
+        std::string expected;
+    } const rows[] = {
+        {"a thrown std::string", []() -> int { throw std::string("inner"); },
+         "205 std::string: inner"},
+        {"execution_aborted", []() -> int { throw ravix::execution_aborted(); }, "returned 0"},
+        {"a plain return", []() -> int { return 3; }, "returned 3"},
+    };
+    for (row const& r : rows) {
+        execution_monitor monitor;
+        try {
+            throw std::out_of_range("outer");
+        } catch (std::out_of_range const&) {
+            EXPECT_EQ(outcome_of(monitor, r.body, true, 0), r.expected) << r.name;
+            try {
+                throw;
+            } catch (std::out_of_range const& ex) {
+                EXPECT_STREQ(ex.what(), "outer") << r.name;
+            }
+        }
+    }
+}
+
 TEST_F(execution_monitor_test, installs_only_what_the_flags_ask_for_and_restores_it) {
     struct row {
         bool catch_system_errors;

@@ -151,6 +151,56 @@ execution_exception describe(execution_exception::error_code code, unit_test::co
     return execution_exception(code, unit_test::const_string(report_buffer));
 }
 
+// Describes the exception being handled into failure; false when it is
+// execution_aborted, which ends a call quietly. An execution_exception is
+// described already and leaves as it is. Derived types come before their
+// bases: the first matching clause wins.
+bool describe_active_exception(execution_exception& failure) {
+    execution_exception::error_code const cpp_failure = execution_exception::cpp_exception_failure;
+    try {
+        throw;
+    } catch (execution_aborted const&) {
+        return false;
+    } catch (char const* ex) {
+        failure = describe(cpp_failure, "C string: ", ex);
+    } catch (std::string const& ex) {
+        failure = describe(cpp_failure, "std::string: ", ex);
+    } catch (std::bad_alloc const& ex) {
+        failure = describe(cpp_failure, "std::bad_alloc: ", ex.what());
+    } catch (std::bad_cast const& ex) {
+        failure = describe(cpp_failure, "std::bad_cast: ", ex.what());
+    } catch (std::bad_typeid const& ex) {
+        failure = describe(cpp_failure, "std::bad_typeid: ", ex.what());
+    } catch (std::bad_exception const& ex) {
+        failure = describe(cpp_failure, "std::bad_exception: ", ex.what());
+    } catch (std::domain_error const& ex) {
+        failure = describe(cpp_failure, "std::domain_error: ", ex.what());
+    } catch (std::invalid_argument const& ex) {
+        failure = describe(cpp_failure, "std::invalid_argument: ", ex.what());
+    } catch (std::length_error const& ex) {
+        failure = describe(cpp_failure, "std::length_error: ", ex.what());
+    } catch (std::out_of_range const& ex) {
+        failure = describe(cpp_failure, "std::out_of_range: ", ex.what());
+    } catch (std::range_error const& ex) {
+        failure = describe(cpp_failure, "std::range_error: ", ex.what());
+    } catch (std::overflow_error const& ex) {
+        failure = describe(cpp_failure, "std::overflow_error: ", ex.what());
+    } catch (std::underflow_error const& ex) {
+        failure = describe(cpp_failure, "std::underflow_error: ", ex.what());
+    } catch (std::logic_error const& ex) {
+        failure = describe(cpp_failure, "std::logic_error: ", ex.what());
+    } catch (std::runtime_error const& ex) {
+        failure = describe(cpp_failure, "std::runtime_error: ", ex.what());
+    } catch (std::exception const& ex) {
+        failure = describe(cpp_failure, "std::exception: ", ex.what());
+    } catch (execution_exception const&) {
+        throw;
+    } catch (...) {
+        failure = describe(cpp_failure, "unknown type", unit_test::const_string());
+    }
+    return true;
+}
+
 } // namespace
 
 execution_monitor::execution_monitor() : m_call_wrapper(nullptr) {}
@@ -169,20 +219,18 @@ int execution_monitor::execute(unit_test::callback0<int> const& F, bool catch_sy
 }
 
 // The handler lives inside the try block, so it is destroyed, and the
-// previous actions are back, before any clause describes what escaped. One
-// frame both holds the handler and catches: an escaping exception then
-// unwinds straight to its clause.
+// previous actions are back, before what escaped is described. One frame
+// both holds the handler and catches: an escaping exception then unwinds
+// straight to its handler.
 bool execution_monitor::execute_described(unit_test::callback0<int> const& F,
                                           bool catch_system_errors, int timeout, int& result,
                                           execution_exception& failure) {
-    execution_exception::error_code const cpp_failure = execution_exception::cpp_exception_failure;
     // Written after the jump target is recorded and read after a jump back,
     // so they must live in memory rather than in registers.
     execution_exception::error_code volatile code = execution_exception::no_failure;
     int volatile returned = 0;
     char const* volatile message = "";
 
-    // Derived types come before their bases: the first matching clause wins.
     try {
         detail::signal_handler local_handler(catch_system_errors, timeout);
 
@@ -218,63 +266,9 @@ bool execution_monitor::execute_described(unit_test::callback0<int> const& F,
             message = "signal: unrecognized signal";
             break;
         }
-    } catch (execution_aborted const&) {
-        result = 0;
-        return true;
-    } catch (char const* ex) {
-        failure = describe(cpp_failure, "C string: ", ex);
-        return false;
-    } catch (std::string const& ex) {
-        failure = describe(cpp_failure, "std::string: ", ex);
-        return false;
-    } catch (std::bad_alloc const& ex) {
-        failure = describe(cpp_failure, "std::bad_alloc: ", ex.what());
-        return false;
-    } catch (std::bad_cast const& ex) {
-        failure = describe(cpp_failure, "std::bad_cast: ", ex.what());
-        return false;
-    } catch (std::bad_typeid const& ex) {
-        failure = describe(cpp_failure, "std::bad_typeid: ", ex.what());
-        return false;
-    } catch (std::bad_exception const& ex) {
-        failure = describe(cpp_failure, "std::bad_exception: ", ex.what());
-        return false;
-    } catch (std::domain_error const& ex) {
-        failure = describe(cpp_failure, "std::domain_error: ", ex.what());
-        return false;
-    } catch (std::invalid_argument const& ex) {
-        failure = describe(cpp_failure, "std::invalid_argument: ", ex.what());
-        return false;
-    } catch (std::length_error const& ex) {
-        failure = describe(cpp_failure, "std::length_error: ", ex.what());
-        return false;
-    } catch (std::out_of_range const& ex) {
-        failure = describe(cpp_failure, "std::out_of_range: ", ex.what());
-        return false;
-    } catch (std::range_error const& ex) {
-        failure = describe(cpp_failure, "std::range_error: ", ex.what());
-        return false;
-    } catch (std::overflow_error const& ex) {
-        failure = describe(cpp_failure, "std::overflow_error: ", ex.what());
-        return false;
-    } catch (std::underflow_error const& ex) {
-        failure = describe(cpp_failure, "std::underflow_error: ", ex.what());
-        return false;
-    } catch (std::logic_error const& ex) {
-        failure = describe(cpp_failure, "std::logic_error: ", ex.what());
-        return false;
-    } catch (std::runtime_error const& ex) {
-        failure = describe(cpp_failure, "std::runtime_error: ", ex.what());
-        return false;
-    } catch (std::exception const& ex) {
-        failure = describe(cpp_failure, "std::exception: ", ex.what());
-        return false;
-    } catch (execution_exception const&) {
-        // Already described: it leaves as it is.
-        throw;
     } catch (...) {
-        failure = describe(cpp_failure, "unknown type", unit_test::const_string());
-        return false;
+        result = 0;
+        return !describe_active_exception(failure);
     }
     if (code != execution_exception::no_failure) {
         failure = describe(code, message, unit_test::const_string());
