@@ -5,19 +5,15 @@
 #include <ravix/test/execution_monitor.hpp>
 #include <ravix/test/impl/fast_pass.hpp>
 #include <ravix/test/impl/framework_internal.hpp>
-#include <ravix/test/impl/junit_writer.hpp>
-#include <ravix/test/impl/test_sharding.hpp>
-#include <ravix/test/progress_monitor.hpp>
 #include <ravix/test/results_collector.hpp>
-#include <ravix/test/results_reporter.hpp>
 #include <ravix/test/test_tools.hpp>
 #include <ravix/test/unit_test_log.hpp>
 #include <ravix/test/unit_test_monitor.hpp>
 #include <ravix/test/unit_test_parameters.hpp>
 #include <ravix/test/wrap_stringstream.hpp>
 
-#include <ctime>
 #include <cstdlib>
+#include <ctime>
 #include <stdexcept>
 #include <vector>
 
@@ -66,8 +62,7 @@ public:
         return id >= first_suite_id && index < suites.size() ? suites[index] : nullptr;
     }
 
-    template <typename Event>
-    void notify(Event event) {
+    template <typename Event> void notify(Event event) {
         // By index: an observer may register another one while it is told.
         for (std::size_t i = 0; i < observers.size(); ++i)
             event(*observers[i]);
@@ -110,8 +105,8 @@ void framework_impl::visit(test_case const& tc) {
     int const result = unit_test_monitor.execute_and_translate(tc);
 
     std::clock_t const stop = std::clock();
-    unsigned long const elapsed = static_cast<unsigned long>(
-        static_cast<double>(stop - start) / CLOCKS_PER_SEC * 1000000.0);
+    unsigned long const elapsed =
+        static_cast<unsigned long>(static_cast<double>(stop - start) / CLOCKS_PER_SEC * 1000000.0);
 
     bool const fatal = result <= unit_test_monitor_t::result_fatal_error;
     if (fatal)
@@ -140,35 +135,6 @@ void framework_impl::test_suite_finish(test_suite const& ts) {
 }
 
 namespace framework {
-
-void init(int argc, char* argv[]) {
-    runtime_config::init(&argc, argv);
-
-    unit_test_log.set_threshold_level(runtime_config::log_level());
-    unit_test_log.set_format(runtime_config::log_format());
-
-    results_reporter::set_level(runtime_config::report_level());
-    results_reporter::set_format(runtime_config::report_format());
-
-    // The collector comes first, so a test case's counts are settled before
-    // the log writes its end.
-    register_observer(results_collector);
-    register_observer(unit_test_log);
-    if (runtime_config::show_progress())
-        register_observer(progress_monitor_t::instance());
-    // Last, so that a test case's verdict is settled when it is written.
-    if (!runtime_config::junit_file().is_empty() && !runtime_config::list_content())
-        unit_test::ut_detail::start_junit_writer(runtime_config::junit_file());
-
-    if (runtime_config::detect_memory_leak() > 0)
-        ravix::detect_memory_leak(runtime_config::detect_memory_leak());
-
-    test_suite* master = init_unit_test_suite(argc, argv);
-    if (!master)
-        throw std::logic_error("Fail to initialize test suite");
-    master = unit_test::ut_detail::apply_sharding(master);
-    s_frk_impl().master_suite_id = master->id;
-}
 
 void register_test_unit(test_case* tc) {
     framework_impl& impl = s_frk_impl();
@@ -292,6 +258,8 @@ namespace ut_detail {
 unsigned long assertions_failed_outside_test_cases() {
     return s_frk_impl().failures_outside_test_cases;
 }
+
+void set_master_suite(test_suite const& master) { s_frk_impl().master_suite_id = master.id; }
 } // namespace ut_detail
 
 } // namespace framework

@@ -2,6 +2,7 @@
 // suite, prints the report and returns the result code.
 #include <ravix/test/framework.hpp>
 #include <ravix/test/impl/framework_internal.hpp>
+#include <ravix/test/impl/parameter_table.hpp>
 #include <ravix/test/impl/test_selection_internal.hpp>
 #include <ravix/test/results_collector.hpp>
 #include <ravix/test/results_reporter.hpp>
@@ -46,6 +47,10 @@ int run_test_module(int argc, char* argv[]) {
     using namespace ravix::unit_test;
 
     framework::init(argc, argv);
+    if (runtime_config::help()) {
+        runtime_config::ut_detail::write_help(std::cout, argc > 0 ? argv[0] : nullptr);
+        return 0;
+    }
     if (runtime_config::list_content()) {
         ravix::unit_test::ut_detail::list_test_cases(std::cout, framework::master_test_suite());
         return 0;

@@ -22,8 +22,11 @@
 #include <ravix/test/impl/failure_listener.ipp>
 #include <ravix/test/impl/fast_pass.ipp>
 #include <ravix/test/impl/framework.ipp>
+#include <ravix/test/impl/framework_init.ipp>
 #include <ravix/test/impl/junit_writer.ipp>
 #include <ravix/test/impl/output_test_stream.ipp>
+#include <ravix/test/impl/parameter_help.ipp>
+#include <ravix/test/impl/parameter_warnings.ipp>
 #include <ravix/test/impl/plain_report_formatter.ipp>
 #include <ravix/test/impl/print_log_value.ipp>
 #include <ravix/test/impl/progress_monitor.ipp>
