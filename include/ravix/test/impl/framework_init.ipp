@@ -1,10 +1,11 @@
 // framework::init: wires every service of a run (parameters, log, report,
-// observers, JUnit file, sharding) before the test module builds its tree.
+// observers, JUnit file, sharding, the dependency check) before the test module builds its tree.
 #include <ravix/test/framework.hpp>
 
 #include <ravix/test/execution_monitor.hpp>
 #include <ravix/test/impl/framework_internal.hpp>
 #include <ravix/test/impl/junit_writer.hpp>
+#include <ravix/test/impl/test_dependencies.hpp>
 #include <ravix/test/impl/test_sharding.hpp>
 #include <ravix/test/progress_monitor.hpp>
 #include <ravix/test/results_collector.hpp>
@@ -48,6 +49,7 @@ void init(int argc, char* argv[]) {
     if (!master)
         throw std::logic_error("Fail to initialize test suite");
     master = unit_test::ut_detail::apply_sharding(master);
+    unit_test::ut_detail::check_dependency_cycles(*master);
     ut_detail::set_master_suite(*master);
 }
 
