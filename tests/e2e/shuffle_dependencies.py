@@ -2,7 +2,8 @@
 """Runs the "shuffle" tree of the dependency_order module with many seeds and
 checks that no shuffled order skips a test case that declared order runs:
 every dependant runs after what it depends on, and only "i", which depends
-on a test case declared after it, is skipped, as in declared order."""
+on a test case declared after it, is skipped, as in declared order. Also
+checks that the seed of a clock-seeded run can be given back."""
 import argparse
 import os
 import re
@@ -26,6 +27,25 @@ def run(exe, seed):
     ran = [line for line in out.splitlines() if re.fullmatch(r"[a-j]", line)]
     skipped = re.findall(r'^Test (?:case|suite) "(\w+)"\s*is skipped$', out, re.M)
     return proc.returncode, ran, skipped
+
+
+def seed_is_recoverable(exe):
+    """A clock-seeded run names its seed after the report; that seed given
+    back repeats the order."""
+    env = {k: v for k, v in os.environ.items() if not k.startswith("RAVIX_")}
+    first = subprocess.run([exe, "shuffle", "--random=1"], env=env, stdout=subprocess.PIPE,
+                           stderr=subprocess.PIPE, timeout=60)
+    found = re.search(r"^Ravix\.Test: note: .* --random=(\d+) repeats the order$",
+                      first.stderr.decode(), re.M)
+    if not found:
+        print("no seed note after a clock-seeded run")
+        return False
+    again = subprocess.run([exe, "shuffle", "--random=" + found.group(1)], env=env,
+                           stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=60)
+    if again.stdout != first.stdout:
+        print("seed %s does not repeat the order" % found.group(1))
+        return False
+    return True
 
 
 def main():
@@ -58,6 +78,7 @@ def main():
         ok = False
         print("only %d different orders over %d seeds" % (len(orders), opts.seeds))
     print("%d seeds, %d different orders" % (opts.seeds, len(orders)))
+    ok = seed_is_recoverable(opts.exe) and ok
     return 0 if ok else 1
 
 

@@ -5,6 +5,7 @@
 #include <ravix/test/execution_monitor.hpp>
 #include <ravix/test/impl/fast_pass.hpp>
 #include <ravix/test/impl/framework_internal.hpp>
+#include <ravix/test/impl/run_control.hpp>
 #include <ravix/test/results_collector.hpp>
 #include <ravix/test/test_tools.hpp>
 #include <ravix/test/unit_test_log.hpp>
@@ -90,7 +91,7 @@ framework_impl& s_frk_impl() {
 } // namespace
 
 void framework_impl::visit(test_case const& tc) {
-    if (!tc.check_dependencies()) {
+    if (ut_detail::failure_limit_reached() || !tc.check_dependencies()) {
         notify([&](test_observer& to) { to.test_unit_skipped(tc); });
         return;
     }
@@ -113,6 +114,7 @@ void framework_impl::visit(test_case const& tc) {
         notify([](test_observer& to) { to.test_aborted(); });
 
     notify([&](test_observer& to) { to.test_unit_finish(tc, elapsed); });
+    ut_detail::test_case_finished(tc);
 
     current_case_id = saved_case_id;
     test_tools::tt_detail::fast_pass::disarm();
@@ -122,7 +124,7 @@ void framework_impl::visit(test_case const& tc) {
 }
 
 bool framework_impl::test_suite_start(test_suite const& ts) {
-    if (!ts.check_dependencies()) {
+    if (ut_detail::failure_limit_reached() || !ts.check_dependencies()) {
         notify([&](test_observer& to) { to.test_unit_skipped(ts); });
         return false;
     }
@@ -194,6 +196,8 @@ void seed_random_order() {
     if (parameter == 0)
         return;
     unsigned const seed = parameter == 1 ? static_cast<unsigned>(std::time(0)) : parameter;
+    if (parameter == 1)
+        unit_test::ut_detail::clock_seed_taken(seed);
 
     wrap_stringstream notice;
     notice << "Test cases order is shuffled using seed: " << seed;
@@ -219,15 +223,34 @@ void run(unsigned long id, bool continue_test) {
     bool const was_in_progress = impl.test_in_progress;
     impl.test_in_progress = true;
 
+    // Only the outermost run repeats; a run inside a test case is one walk.
+    unsigned long const iterations = was_in_progress ? 1 : unit_test::ut_detail::iteration_limit();
+    unsigned long const case_count =
+        iterations > 1 ? counter.case_count * iterations : counter.case_count;
     if (opens_run)
-        impl.notify([&](test_observer& to) { to.test_start(counter.case_count); });
+        impl.notify([&](test_observer& to) { to.test_start(case_count); });
 
     seed_random_order();
 
-    try {
-        traverse_test_tree(id, impl);
-    } catch (test_aborted const&) {
-        // The observers were told in visit; the walk just ends here.
+    // One run of the observers' view (one test_start, one test_finish) over
+    // every iteration, so the log and the JUnit file hold them all.
+    test_unit const& root = get(id, unit_type_any);
+    for (unsigned long iteration = 1;; ++iteration) {
+        if (iterations != 1)
+            unit_test::ut_detail::log_iteration(iteration, iterations);
+        bool aborted = false;
+        try {
+            traverse_test_tree(id, impl);
+        } catch (test_aborted const&) {
+            // The observers were told in visit; the walk just ends here.
+            aborted = true;
+        }
+        if (iterations == 1)
+            break;
+        if (!unit_test::ut_detail::finish_iteration(root, iteration, iterations) || aborted) {
+            unit_test::ut_detail::install_worst_results(root);
+            break;
+        }
     }
 
     if (opens_run)

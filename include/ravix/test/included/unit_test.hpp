@@ -32,6 +32,7 @@
 #include <ravix/test/impl/progress_monitor.ipp>
 #include <ravix/test/impl/results_collector.ipp>
 #include <ravix/test/impl/results_reporter.ipp>
+#include <ravix/test/impl/run_control.ipp>
 #include <ravix/test/impl/test_dependencies.ipp>
 #include <ravix/test/impl/test_listing.ipp>
 #include <ravix/test/impl/test_selection.ipp>
