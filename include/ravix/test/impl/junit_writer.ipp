@@ -33,7 +33,7 @@ namespace {
 
 struct junit_case_record {
     std::string name;
-    unsigned long elapsed = 0;         // microseconds
+    unsigned long elapsed = 0; // microseconds
     std::vector<std::string> failures; // "file:line: message"
     std::vector<std::string> failure_messages;
     std::vector<std::string> errors;
@@ -125,7 +125,7 @@ public:
             return;
         current->failure_messages.push_back(message);
         current->failures.push_back(std::string(file_name.begin(), file_name.end()) + ":" +
-                                    std::to_string(line_num) + ": " + message);
+                                      std::to_string(line_num) + ": " + message);
     }
 
 private:
@@ -188,7 +188,7 @@ private:
 };
 
 junit_writer_t::record_place const junit_writer_t::no_record(static_cast<std::size_t>(-1),
-                                                             static_cast<std::size_t>(-1));
+                                                              static_cast<std::size_t>(-1));
 
 junit_writer_t& s_junit_writer_impl() {
     static junit_writer_t the_inst;
