@@ -99,8 +99,8 @@ TEST(parameter_warnings, tell_how_a_value_was_read) {
                                  "values are: yes, no\n"},
         {"--catch_system_errors=0", "\"--catch_system_errors=0\" is read as the default, yes; "
                                     "the values are: yes, no\n"},
-        {"--color_output=always", "\"--color_output=always\" is read as the default, auto; the "
-                                  "values are: auto, yes, no\n"},
+        {"--color_output=always", "\"--color_output=always\" is read as the default, auto (no "
+                                  "when NO_COLOR is set); the values are: auto, yes, no\n"},
         {"--show_progress=yes", ""},
         {"--show_progress=", ""},
         {"--log_level=MESSAGE", ""},

@@ -2,7 +2,8 @@
 // "failures" has four failing test cases among passing ones, "flaky_first"
 // a test case that fails only the first time it runs, "flaky_third" one that
 // fails only the third time, "passing" nothing that fails, and
-// "single_failure" one failing test case, whose order no shuffle changes.
+// "single_failure" one failing test case, whose order no shuffle changes;
+// "colours" a warning, an error and a fatal error for the colour checks.
 #include "scenarios.hpp"
 #include <ravix/test/unit_test.hpp>
 
@@ -51,6 +52,18 @@ test_suite* flaky_first() { return flaky(&fails_on_run<1>); }
 test_suite* flaky_third() { return flaky(&fails_on_run<3>); }
 test_suite* passing() { return flaky(&passes); }
 
+void warns_fails_and_requires() {
+    RAVIX_WARN(1 + 1 == 3);
+    RAVIX_CHECK(1 + 1 == 3);
+    RAVIX_REQUIRE(1 + 1 == 3);
+}
+
+test_suite* colours() {
+    test_suite* master = RAVIX_TEST_SUITE("colours");
+    master->add(make("all_kinds", &warns_fails_and_requires));
+    return master;
+}
+
 test_suite* single_failure() {
     test_suite* master = RAVIX_TEST_SUITE("single");
     master->add(make("fails", &fails));
@@ -58,8 +71,12 @@ test_suite* single_failure() {
 }
 
 e2e::scenario const s_scenarios[] = {
-    {"failures", &failures}, {"flaky_first", &flaky_first},       {"flaky_third", &flaky_third},
-    {"passing", &passing},   {"single_failure", &single_failure},
+    {"failures", &failures},
+    {"flaky_first", &flaky_first},
+    {"flaky_third", &flaky_third},
+    {"passing", &passing},
+    {"single_failure", &single_failure},
+    {"colours", &colours},
 };
 
 } // namespace

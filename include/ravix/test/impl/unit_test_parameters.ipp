@@ -196,13 +196,17 @@ parameter_row const s_parameter_rows[] = {
      "yes: repeat until a run fails (at most --repeat times, when given)", nullptr,
      [](parameter_row const&, const_string v) { s_repeat_until_failure = is_word(v, "yes"); }},
     {"RAVIX_TEST_COLOR_OUTPUT", "--color_output", runtime_config::ut_detail::kind_word,
-     s_color_words, nullptr, "auto",
-     "colour errors and the report's last line; auto: only on a terminal, and not when NO_COLOR "
-     "is set",
+     s_color_words, nullptr, "auto (no when NO_COLOR is set)",
+     "colour errors, warnings and the report's verdict; auto: only on a terminal",
      nullptr,
      [](parameter_row const& row, const_string v) {
-         s_color_output = static_cast<runtime_config::color_choice>(
-             word_value(row, v, runtime_config::color_auto));
+         // The parameter, when given, wins over NO_COLOR, which alone means no.
+         char const* const no_color = std::getenv("NO_COLOR");
+         if (v.is_empty() && no_color && *no_color)
+             s_color_output = runtime_config::color_no;
+         else
+             s_color_output = static_cast<runtime_config::color_choice>(
+                 word_value(row, v, runtime_config::color_auto));
      }},
 };
 

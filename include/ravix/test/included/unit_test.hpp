@@ -18,6 +18,7 @@
 #include <ravix/test/impl/build_info.ipp>
 #include <ravix/test/impl/check_report.ipp>
 #include <ravix/test/impl/compiler_log_formatter.ipp>
+#include <ravix/test/impl/console_colour.ipp>
 #include <ravix/test/impl/execution_monitor.ipp>
 #include <ravix/test/impl/failure_listener.ipp>
 #include <ravix/test/impl/fast_pass.ipp>
