@@ -26,18 +26,20 @@ test_unit const* find_unit(unsigned long id) {
     }
 }
 
-// Calls visit for every unit below root (root included), by an explicit
-// stack so that a deep tree costs no deep recursion.
+// Calls visit for every unit below root (root included) in declared order,
+// by an explicit stack so that a deep tree costs no deep recursion.
 template <typename Visit> void for_each_below(test_unit const& root, Visit visit) {
     std::vector<test_unit const*> pending(1, &root);
     while (!pending.empty()) {
         test_unit const* tu = pending.back();
         pending.pop_back();
         visit(*tu);
-        if (tu->type == unit_type_suite)
-            for (unsigned long child : static_cast<test_suite const*>(tu)->children)
-                if (test_unit const* c = find_unit(child))
-                    pending.push_back(c);
+        if (tu->type != unit_type_suite)
+            continue;
+        std::vector<unsigned long> const& children = static_cast<test_suite const*>(tu)->children;
+        for (auto child = children.rbegin(); child != children.rend(); ++child)
+            if (test_unit const* c = find_unit(*child))
+                pending.push_back(c);
     }
 }
 
