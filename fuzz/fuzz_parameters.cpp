@@ -1,41 +1,32 @@
 // Fuzz target of the parameter reader: arbitrary argument vectors and
 // RAVIX_ environment values. The reader must not crash, must take out
 // exactly the arguments it used, keep the others in order, and leave argv
-// terminated; only a malformed random seed may throw.
+// terminated; only a malformed random seed or run control may throw.
+#include <ravix/test/impl/parameter_table.hpp>
 #include <ravix/test/unit_test_parameters.hpp>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
 
-char const* const s_variables[] = {"RAVIX_TEST_RESULT_CODE",
-                                   "RAVIX_TEST_SAVE_PATTERN",
-                                   "RAVIX_TEST_BUILD_INFO",
-                                   "RAVIX_TEST_SHOW_PROGRESS",
-                                   "RAVIX_TEST_CATCH_SYSTEM_ERRORS",
-                                   "RAVIX_TESTS_TO_RUN",
-                                   "RAVIX_TEST_RANDOM",
-                                   "RAVIX_TEST_LOG_LEVEL",
-                                   "RAVIX_TEST_REPORT_LEVEL",
-                                   "RAVIX_TEST_REPORT_FORMAT",
-                                   "RAVIX_TEST_LOG_FORMAT",
-                                   "RAVIX_TEST_OUTPUT_FORMAT",
-                                   "RAVIX_TEST_DETECT_MEMORY_LEAK"};
-std::size_t const s_variable_count = sizeof s_variables / sizeof s_variables[0];
+using ravix::unit_test::runtime_config::ut_detail::parameter_row;
+using ravix::unit_test::runtime_config::ut_detail::parameters;
 
-char const* const s_names[] = {
-    "--result_code",         "--save_pattern",  "--build_info", "--show_progress",
-    "--catch_system_errors", "--run_test",      "--random",     "--log_level",
-    "--report_level",        "--report_format", "--log_format", "--output_format",
-    "--detect_memory_leak"};
+// Every row of the parameter table, so a new parameter is fuzzed as soon as
+// it exists.
+parameter_row const& row_of(unsigned char selector) {
+    return parameters().first[selector % parameters().count];
+}
 
 bool names_a_parameter(std::string const& arg) {
-    for (char const* name : s_names) {
-        std::string const prefix = std::string(name) + "=";
+    for (parameter_row const& row : parameters()) {
+        std::string const prefix = std::string(row.cla_name) + "=";
         if (arg.compare(0, prefix.size(), prefix) == 0)
             return true;
     }
@@ -51,11 +42,10 @@ void split(uint8_t const* data, std::size_t size, std::vector<std::string>& args
     std::string piece;
     auto take = [&]() {
         if (piece.size() >= 2 && piece[0] == '$') {
-            std::size_t const k = static_cast<unsigned char>(piece[1]) % s_variable_count;
-            setenv(s_variables[k], piece.c_str() + 2, 1);
+            setenv(row_of(static_cast<unsigned char>(piece[1])).env_name, piece.c_str() + 2, 1);
         } else if (piece.size() >= 2 && piece[0] == '#') {
-            std::size_t const k = static_cast<unsigned char>(piece[1]) % s_variable_count;
-            args.push_back(std::string(s_names[k]) + "=" + piece.substr(2));
+            args.push_back(std::string(row_of(static_cast<unsigned char>(piece[1])).cla_name) +
+                           "=" + piece.substr(2));
         } else {
             args.push_back(piece);
         }
@@ -73,8 +63,8 @@ void split(uint8_t const* data, std::size_t size, std::vector<std::string>& args
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, std::size_t size) {
-    for (char const* variable : s_variables)
-        unsetenv(variable);
+    for (parameter_row const& row : parameters())
+        unsetenv(row.env_name);
 
     std::vector<std::string> args{"module"};
     split(data, size, args);
@@ -85,10 +75,16 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, std::size_t size) {
     argv.push_back(nullptr);
     int argc = static_cast<int>(args.size());
 
+    // The warnings are made, but kept off the fuzzer's own output.
+    static std::ostringstream warnings;
+    warnings.str(std::string());
+    ravix::unit_test::runtime_config::ut_detail::set_warning_stream(&warnings);
     try {
         ravix::unit_test::runtime_config::init(&argc, argv.data());
     } catch (ravix::bad_lexical_cast const&) {
-        // a malformed seed: the only failure the reader reports
+        // a malformed seed
+    } catch (std::logic_error const&) {
+        // a run control that is no number; the only other failure
     }
 
     // What stays is every argument that is not the first of its parameter,

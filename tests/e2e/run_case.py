@@ -64,6 +64,10 @@ NORMALISATIONS = [
     # a random-order seed taken from the clock: ten digits from 2001 to 2286,
     # longer than any seed the cases give themselves
     (re.compile(r"(Test cases order is shuffled using seed: )\d{10}\b"), r"\1<clock>"),
+    # the same seed in the note after the report and in the JUnit file
+    (re.compile(r"(shuffled with the seed )\d{10}( taken from the clock; --random=)\d{10}\b"),
+     r"\1<clock>\2<clock>"),
+    (re.compile(r'(<property name="random_seed" value=")\d{10}"'), r'\1<clock>"'),
 ]
 
 

@@ -69,23 +69,22 @@ TEST_P(filter_test, keeps_the_named_test_cases) {
 
 INSTANTIATE_TEST_SUITE_P(
     filters, filter_test,
-    ::testing::Values(
-        filter_case{"", "top s/a s/b s/in/deep t,x/a *odd*"},
-        filter_case{"s/a", "s/a"},                           // exact path
-        filter_case{"s", "top s/a s/b s/in/deep"},            // a whole suite
-        filter_case{"s/in/deep,top", "top s/in/deep"},       // alternatives, tree order
-        filter_case{"*/a", "s/a t,x/a"},                      // wildcard name
-        filter_case{"s/*", "top s/a s/b s/in/deep"},          // s/b brings top along
-        filter_case{"*", "top s/a s/b s/in/deep t,x/a *odd*"},
-        filter_case{"!s", "top t,x/a *odd*"},                 // only exclusions
-        filter_case{"s,!s/in", "top s/a s/b"},
-        filter_case{"!top", "top s/a s/b s/in/deep t,x/a *odd*"}, // needed by s/b
-        filter_case{"!top,!s/b", "s/a s/in/deep t,x/a *odd*"},
-        filter_case{"t\\,x/a", "t,x/a"},                      // escaped comma
-        filter_case{"\\*odd\\*", "*odd*"},                    // escaped stars are plain
-        filter_case{"s/a,,", "s/a"},                          // empty alternatives
-        filter_case{"s//a/", "s/a"},                          // empty names
-        filter_case{"s/*/d*p", "s/in/deep"}));
+    ::testing::Values(filter_case{"", "top s/a s/b s/in/deep t,x/a *odd*"},
+                      filter_case{"s/a", "s/a"},                     // exact path
+                      filter_case{"s", "top s/a s/b s/in/deep"},     // a whole suite
+                      filter_case{"s/in/deep,top", "top s/in/deep"}, // alternatives, tree order
+                      filter_case{"*/a", "s/a t,x/a"},               // wildcard name
+                      filter_case{"s/*", "top s/a s/b s/in/deep"},   // s/b brings top along
+                      filter_case{"*", "top s/a s/b s/in/deep t,x/a *odd*"},
+                      filter_case{"!s", "top t,x/a *odd*"}, // only exclusions
+                      filter_case{"s,!s/in", "top s/a s/b"},
+                      filter_case{"!top", "top s/a s/b s/in/deep t,x/a *odd*"}, // needed by s/b
+                      filter_case{"!top,!s/b", "s/a s/in/deep t,x/a *odd*"},
+                      filter_case{"t\\,x/a", "t,x/a"},   // escaped comma
+                      filter_case{"\\*odd\\*", "*odd*"}, // escaped stars are plain
+                      filter_case{"s/a,,", "s/a"},       // empty alternatives
+                      filter_case{"s//a/", "s/a"},       // empty names
+                      filter_case{"s/*/d*p", "s/in/deep"}));
 
 TEST(select_nodes, a_filter_that_keeps_no_test_case_is_an_error) {
     sample_tree const tree;
@@ -98,6 +97,63 @@ TEST(select_nodes, a_filter_that_keeps_no_test_case_is_an_error) {
                       std::string("no test case matches the filter \"") + filter + "\"");
         }
     }
+}
+
+// A master holding one test case of the given name: does the filter keep it?
+bool keeps(std::string const& name, std::string const& filter) {
+    std::vector<selection_node> nodes;
+    nodes.push_back(selection_node(const_string("master"), false, no_selection_node));
+    nodes.push_back(selection_node(const_string(name.data(), name.data() + name.size()), true, 0));
+    nodes[0].children.push_back(1);
+    try {
+        return select_nodes(nodes, const_string(filter.data(), filter.data() + filter.size()))[1];
+    } catch (std::logic_error const&) {
+        return false;
+    }
+}
+
+TEST(select_nodes, wildcards_match_any_run_of_characters) {
+    struct {
+        char const* pattern;
+        char const* name;
+        bool matches;
+    } const cases[] = {
+        {"a*", "a", true},        {"a*", "abc", true},      {"a*", "ba", false},
+        {"*a", "ba", true},       {"*a", "ab", false},      {"a*b", "ab", true},
+        {"a*b", "a", false},      {"a*b", "aXb", true},     {"a*b", "aXbY", false},
+        {"*a*b*", "xaybz", true}, {"*a*b*", "xbya", false}, {"a*b*a", "aba", true},
+        {"a*b*a", "ab", false},   {"ab*ba", "aba", false},  {"***", "anything", true},
+        {"a**b", "ab", true},     {"*aa", "aaa", true},     {"a\\*", "a*", true},
+        {"a\\*", "ab", false},    {"*\\**", "x*y", true},   {"*\\**", "xy", false},
+    };
+    for (auto const& c : cases)
+        EXPECT_EQ(keeps(c.name, c.pattern), c.matches) << c.pattern << " on " << c.name;
+}
+
+// Each would take the backtracking matcher of old longer than any run, or
+// its stack: the answers must come at once, and be right.
+TEST(select_nodes, pathological_filters_are_answered_at_once) {
+    std::string const long_name(80, 'a');
+    std::string const stars(50, '*');
+    EXPECT_FALSE(keeps(long_name, stars + "x"));
+    EXPECT_TRUE(keeps(long_name + "x", stars + "x"));
+    std::string alternating;
+    for (int i = 0; i < 40; ++i)
+        alternating += "a*";
+    EXPECT_FALSE(keeps(long_name, alternating + "b"));
+    EXPECT_TRUE(keeps(long_name, alternating));
+
+    // 1 MB filters: one name of wildcards and letters, and many alternatives.
+    std::string huge_name;
+    while (huge_name.size() < (1u << 20))
+        huge_name += "*a";
+    EXPECT_FALSE(keeps(long_name, huge_name));
+    EXPECT_TRUE(keeps(std::string(1u << 20, 'a'), huge_name));
+    std::string alternatives;
+    while (alternatives.size() < (1u << 20))
+        alternatives += "nope/*x*,";
+    EXPECT_FALSE(keeps("target", alternatives));
+    EXPECT_TRUE(keeps("target", alternatives + "tar*"));
 }
 
 } // namespace

@@ -22,7 +22,10 @@ namespace runtime_config {
 // Reads every parameter, a "--name=value" argument before the matching
 // RAVIX_... environment variable, and takes the first argument of each
 // parameter out of argv, lowering *argc. Throws bad_lexical_cast for a
-// random seed that is not an unsigned decimal number.
+// random seed that is not an unsigned decimal number, std::logic_error for a
+// run control (max_failures, repeat) that is not one. Values not taken as
+// written and arguments that look like a misspelt parameter are warned
+// about on standard error; the values themselves never change for it.
 void init(int* argc, char** argv);
 
 // The values read by the latest init; zero, false or empty before it.
@@ -44,6 +47,20 @@ bool list_content();
 const_string junit_file();
 // "INDEX/TOTAL" as given, unchecked; empty when not given.
 const_string shard();
+// The run ends after this many failed test cases; 0 for no limit.
+unsigned max_failures();
+// How many times the tests run; 0 when not given (once, or with
+// repeat_until_failure() without a bound).
+unsigned repeat();
+// The repeated runs stop after the first one that fails.
+bool repeat_until_failure();
+// Whether the log and the report may be coloured: auto colours only on a
+// terminal and only when NO_COLOR is not set.
+enum color_choice { color_auto, color_yes, color_no };
+color_choice color_output();
+// "--help" or "-h" among the arguments: main prints the parameters and runs
+// nothing.
+bool help();
 
 } // namespace runtime_config
 } // namespace unit_test

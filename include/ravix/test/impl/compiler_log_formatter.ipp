@@ -4,6 +4,7 @@
 
 #include <ravix/test/framework.hpp>
 #include <ravix/test/impl/build_info.hpp>
+#include <ravix/test/impl/console_colour.hpp>
 #include <ravix/test/impl/print_decimal.hpp>
 #include <ravix/test/unit_test_suite.hpp>
 
@@ -73,7 +74,8 @@ void compiler_log_formatter::test_unit_skipped(std::ostream& os, test_unit const
 void compiler_log_formatter::log_exception(std::ostream& os, log_checkpoint_data const& checkpoint,
                                            const_string explanation) {
     print_prefix(os, "unknown location", 0);
-    os << "fatal error in \"" << current_test_case_name() << "\": ";
+    ut_detail::write_coloured(os, ut_detail::colour_bold_red, "fatal error");
+    os << " in \"" << current_test_case_name() << "\": ";
     if (explanation.empty())
         os << "uncaught exception, system error or abort requested";
     else
@@ -89,6 +91,7 @@ void compiler_log_formatter::log_exception(std::ostream& os, log_checkpoint_data
 void compiler_log_formatter::log_entry_start(std::ostream& os, log_entry_data const& entry,
                                              log_entry_types type) {
     char const* kind = nullptr;
+    ut_detail::console_colour colour = ut_detail::colour_red;
     switch (type) {
     case entry_info:
         print_prefix(os, entry.file_name, entry.line_num);
@@ -98,18 +101,22 @@ void compiler_log_formatter::log_entry_start(std::ostream& os, log_entry_data co
         return; // a message is its bare text
     case entry_warning:
         kind = "warning";
+        colour = ut_detail::colour_yellow;
         break;
     case entry_error:
         kind = "error";
         break;
     case entry_fatal_error:
         kind = "fatal error";
+        colour = ut_detail::colour_bold_red;
         break;
     default:
         return;
     }
     print_prefix(os, entry.file_name, entry.line_num);
-    os << kind << " in \"" << current_test_case_name() << "\": ";
+    // Coloured only on a terminal: files and pipes get the plain bytes.
+    ut_detail::write_coloured(os, colour, kind);
+    os << " in \"" << current_test_case_name() << "\": ";
 }
 
 void compiler_log_formatter::log_entry_value(std::ostream& os, const_string value) { os << value; }

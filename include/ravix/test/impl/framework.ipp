@@ -6,11 +6,8 @@
 #include <ravix/test/execution_monitor.hpp>
 #include <ravix/test/impl/fast_pass.hpp>
 #include <ravix/test/impl/framework_internal.hpp>
-#include <ravix/test/impl/junit_writer.hpp>
-#include <ravix/test/impl/test_sharding.hpp>
-#include <ravix/test/progress_monitor.hpp>
+#include <ravix/test/impl/run_control.hpp>
 #include <ravix/test/results_collector.hpp>
-#include <ravix/test/results_reporter.hpp>
 #include <ravix/test/test_tools.hpp>
 #include <ravix/test/unit_test_log.hpp>
 #include <ravix/test/unit_test_monitor.hpp>
@@ -94,7 +91,7 @@ framework_impl& s_frk_impl() {
 } // namespace
 
 void framework_impl::visit(test_case const& tc) {
-    if (!tc.check_dependencies()) {
+    if (ut_detail::failure_limit_reached() || !tc.check_dependencies()) {
         notify([&](test_observer& to) { to.test_unit_skipped(tc); });
         return;
     }
@@ -117,6 +114,7 @@ void framework_impl::visit(test_case const& tc) {
         notify([](test_observer& to) { to.test_aborted(); });
 
     notify([&](test_observer& to) { to.test_unit_finish(tc, elapsed); });
+    ut_detail::test_case_finished(tc);
 
     current_case_id = saved_case_id;
     test_tools::tt_detail::fast_pass::disarm();
@@ -126,7 +124,7 @@ void framework_impl::visit(test_case const& tc) {
 }
 
 bool framework_impl::test_suite_start(test_suite const& ts) {
-    if (!ts.check_dependencies()) {
+    if (ut_detail::failure_limit_reached() || !ts.check_dependencies()) {
         notify([&](test_observer& to) { to.test_unit_skipped(ts); });
         return false;
     }
@@ -139,35 +137,6 @@ void framework_impl::test_suite_finish(test_suite const& ts) {
 }
 
 namespace framework {
-
-void init(int argc, char* argv[]) {
-    runtime_config::init(&argc, argv);
-
-    unit_test_log.set_threshold_level(runtime_config::log_level());
-    unit_test_log.set_format(runtime_config::log_format());
-
-    results_reporter::set_level(runtime_config::report_level());
-    results_reporter::set_format(runtime_config::report_format());
-
-    // The collector comes first, so a test case's counts are settled before
-    // the log writes its end.
-    register_observer(results_collector);
-    register_observer(unit_test_log);
-    if (runtime_config::show_progress())
-        register_observer(progress_monitor);
-    // Last, so that a test case's verdict is settled when it is written.
-    if (!runtime_config::junit_file().is_empty() && !runtime_config::list_content())
-        unit_test::ut_detail::start_junit_writer(runtime_config::junit_file());
-
-    if (runtime_config::detect_memory_leak() > 0)
-        ravix::detect_memory_leak(runtime_config::detect_memory_leak());
-
-    test_suite* master = init_unit_test_suite(argc, argv);
-    if (!master)
-        throw std::logic_error("Fail to initialize test suite");
-    master = unit_test::ut_detail::apply_sharding(master);
-    s_frk_impl().master_suite_id = master->id;
-}
 
 void register_test_unit(test_case* tc) {
     framework_impl& impl = s_frk_impl();
@@ -227,6 +196,8 @@ void seed_random_order() {
     if (parameter == 0)
         return;
     unsigned const seed = parameter == 1 ? static_cast<unsigned>(std::time(0)) : parameter;
+    if (parameter == 1)
+        unit_test::ut_detail::clock_seed_taken(seed);
 
     wrap_stringstream notice;
     notice << "Test cases order is shuffled using seed: " << seed;
@@ -251,15 +222,34 @@ void run(unsigned long id, bool continue_test) {
     bool const was_in_progress = impl.test_in_progress;
     impl.test_in_progress = true;
 
+    // Only the outermost run repeats; a run inside a test case is one walk.
+    unsigned long const iterations = was_in_progress ? 1 : unit_test::ut_detail::iteration_limit();
+    unsigned long const case_count =
+        iterations > 1 ? counter.case_count * iterations : counter.case_count;
     if (opens_run)
-        impl.notify([&](test_observer& to) { to.test_start(counter.case_count); });
+        impl.notify([&](test_observer& to) { to.test_start(case_count); });
 
     seed_random_order();
 
-    try {
-        traverse_test_tree(id, impl);
-    } catch (test_aborted const&) {
-        // The observers were told in visit; the walk just ends here.
+    // One run of the observers' view (one test_start, one test_finish) over
+    // every iteration, so the log and the JUnit file hold them all.
+    test_unit const& root = get(id, unit_type_any);
+    for (unsigned long iteration = 1;; ++iteration) {
+        if (iterations != 1)
+            unit_test::ut_detail::log_iteration(iteration, iterations);
+        bool aborted = false;
+        try {
+            traverse_test_tree(id, impl);
+        } catch (test_aborted const&) {
+            // The observers were told in visit; the walk just ends here.
+            aborted = true;
+        }
+        if (iterations == 1)
+            break;
+        if (!unit_test::ut_detail::finish_iteration(root, iteration, iterations) || aborted) {
+            unit_test::ut_detail::install_worst_results(root);
+            break;
+        }
     }
 
     if (opens_run)
@@ -290,6 +280,8 @@ namespace ut_detail {
 unsigned long assertions_failed_outside_test_cases() {
     return s_frk_impl().failures_outside_test_cases;
 }
+
+void set_master_suite(test_suite const& master) { s_frk_impl().master_suite_id = master.id; }
 } // namespace ut_detail
 
 } // namespace framework

@@ -10,6 +10,7 @@
 #include <ravix/test/execution_monitor.hpp>
 #include <ravix/test/framework.hpp>
 #include <ravix/test/impl/failure_listener.hpp>
+#include <ravix/test/impl/run_control.hpp>
 #include <ravix/test/results_collector.hpp>
 #include <ravix/test/test_observer.hpp>
 #include <ravix/test/unit_test_suite.hpp>
@@ -37,6 +38,7 @@ struct junit_case_record {
     std::vector<std::string> failure_messages;
     std::vector<std::string> errors;
     bool skipped = false;
+    char const* skip_reason = "a dependency did not pass";
 };
 
 struct junit_suite_record {
@@ -100,7 +102,7 @@ public:
 
     void test_unit_skipped(test_unit const& tu) override {
         if (tu.type == unit_type_case) {
-            new_case(tu.name).skipped = true;
+            skip(new_case(tu.name));
             return;
         }
         m_path.push_back(tu.name);
@@ -157,11 +159,17 @@ private:
         return m_suites[index].cases.back();
     }
 
+    static void skip(junit_case_record& c) {
+        c.skipped = true;
+        if (ut_detail::failure_limit_reached())
+            c.skip_reason = "the run stopped at its limit of failed test cases";
+    }
+
     void skip_below(test_suite const& suite) {
         for (unsigned long child : suite.children) {
             test_unit const& tu = framework::get(child, unit_type_any);
             if (tu.type == unit_type_case) {
-                new_case(tu.name).skipped = true;
+                skip(new_case(tu.name));
             } else {
                 m_path.push_back(tu.name);
                 skip_below(static_cast<test_suite const&>(tu));
@@ -245,12 +253,23 @@ void write_case(std::ostream& os, std::string const& classname, junit_case_recor
     }
     os << ">\n";
     if (c.skipped)
-        os << "      <skipped message=\"a dependency did not pass\"/>\n";
+        os << "      <skipped message=\"" << c.skip_reason << "\"/>\n";
     if (!c.failures.empty())
         write_outcome(os, "failure", "check", c.failure_messages.front(), c.failures);
     if (!c.errors.empty())
         write_outcome(os, "error", "exception", c.errors.front(), c.errors);
     os << "    </testcase>\n";
+}
+
+// What a reader needs to run the same again: a clock seed, the iterations.
+void write_properties(std::ostream& os) {
+    std::vector<std::pair<std::string, std::string>> const properties = ut_detail::run_properties();
+    if (properties.empty())
+        return;
+    os << "    <properties>\n";
+    for (auto const& p : properties)
+        os << "      <property name=\"" << p.first << "\" value=\"" << p.second << "\"/>\n";
+    os << "    </properties>\n";
 }
 
 void junit_writer_t::test_finish() {
@@ -279,6 +298,7 @@ void junit_writer_t::test_finish() {
         out << '"';
         write_counts(out, n);
         out << ">\n";
+        write_properties(out);
         for (junit_case_record const& c : s.cases)
             write_case(out, s.path, c);
         out << "  </testsuite>\n";

@@ -2,6 +2,7 @@
 // one-line confirmation.
 #include <ravix/test/output/plain_report_formatter.hpp>
 
+#include <ravix/test/impl/console_colour.hpp>
 #include <ravix/test/impl/report_result_word.hpp>
 #include <ravix/test/results_collector.hpp>
 
@@ -85,29 +86,28 @@ void plain_report_formatter::test_unit_report_finish(test_unit const&, std::ostr
 void plain_report_formatter::do_confirmation_report(test_unit const& tu, std::ostream& ostr) {
     test_results const& r = results_collector.results(tu.id);
 
+    // The verdict is coloured only on a terminal; the line's end stays plain.
+    ut_detail::start_colour(ostr, r.passed() ? ut_detail::colour_green : ut_detail::colour_red);
     if (r.passed()) {
-        ostr << "*** No errors detected\n";
-        return;
-    }
-    if (r.skipped) {
-        ostr << "*** Test " << tu.type_name << " skipped \n";
-        return;
-    }
-    if (r.assertions_failed == 0) {
+        ostr << "*** No errors detected";
+    } else if (r.skipped) {
+        ostr << "*** Test " << tu.type_name << " skipped ";
+    } else if (r.assertions_failed == 0) {
         ostr << "*** errors detected in test " << tu.type_name << " \"" << tu.name
-             << "\"; see standard output for details\n";
-        return;
+             << "\"; see standard output for details";
+    } else {
+        ostr << "*** " << r.assertions_failed << " failure";
+        print_plural_s(ostr, r.assertions_failed);
+        ostr << " detected";
+        if (r.expected_failures != 0) {
+            ostr << " (" << r.expected_failures << " failure";
+            print_plural_s(ostr, r.expected_failures);
+            ostr << " expected)";
+        }
+        ostr << " in test " << tu.type_name << " \"" << tu.name << "\"";
     }
-
-    ostr << "*** " << r.assertions_failed << " failure";
-    print_plural_s(ostr, r.assertions_failed);
-    ostr << " detected";
-    if (r.expected_failures != 0) {
-        ostr << " (" << r.expected_failures << " failure";
-        print_plural_s(ostr, r.expected_failures);
-        ostr << " expected)";
-    }
-    ostr << " in test " << tu.type_name << " \"" << tu.name << "\"\n";
+    ut_detail::end_colour(ostr);
+    ostr << '\n';
 }
 
 } // namespace output

@@ -5,6 +5,7 @@
 #include <ravix/test/check_call.hpp>
 #include <ravix/test/framework.hpp>
 #include <ravix/test/impl/fast_pass.hpp>
+#include <ravix/test/impl/results_collector_internal.hpp>
 #include <ravix/test/test_tools.hpp>
 #include <ravix/test/unit_test_suite.hpp>
 #include <ravix/test/wrap_stringstream.hpp>
@@ -167,6 +168,10 @@ namespace ut_detail {
 unsigned long* passed_assertions_counter(unsigned long unit_id) {
     return &s_rc_impl().record(unit_id).assertions_passed;
 }
+
+void clear_results() { s_rc_impl().clear(); }
+
+test_results& results_record(unsigned long unit_id) { return s_rc_impl().record(unit_id); }
 } // namespace ut_detail
 
 void results_collector_t::test_start(unsigned long) { s_rc_impl().clear(); }

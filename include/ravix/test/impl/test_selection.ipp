@@ -6,9 +6,11 @@
 #include <ravix/test/impl/test_selection_internal.hpp>
 #include <ravix/test/unit_test_suite.hpp>
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ravix {
@@ -17,28 +19,68 @@ namespace ut_detail {
 
 namespace {
 
-// One name of a path: its characters, each either plain or a wildcard.
+// One name of a path: the plain pieces between its wildcards. A name
+// matches when it starts with the first piece (unless a wildcard leads),
+// ends with the last (unless one trails), and holds the others in order in
+// between. Taking each piece at its leftmost place is never wrong, so the
+// match needs no backtracking: at most one search per piece.
 struct name_pattern {
-    std::string text;
-    std::vector<bool> wildcard;
+    std::vector<std::string> pieces;
+    bool leading_wildcard = false;
+    bool trailing_wildcard = false;
+    bool any_wildcard = false;
+    bool empty = true;
 
-    bool matches(const_string name) const { return match_from(0, name.begin(), name.end()); }
+    void add_plain(char c) {
+        if (pieces.empty())
+            pieces.emplace_back();
+        pieces.back() += c;
+        trailing_wildcard = false;
+        empty = false;
+    }
+    void add_wildcard() {
+        if (pieces.empty())
+            leading_wildcard = true;
+        // Runs of wildcards are one wildcard.
+        if (!trailing_wildcard)
+            pieces.emplace_back();
+        any_wildcard = trailing_wildcard = true;
+        empty = false;
+    }
 
-    bool match_from(std::size_t p, char const* it, char const* end) const {
-        for (; p < text.size(); ++p) {
-            if (wildcard[p]) {
-                for (char const* rest = it;; ++rest) {
-                    if (match_from(p + 1, rest, end))
-                        return true;
-                    if (rest == end)
-                        return false;
-                }
-            }
-            if (it == end || *it != text[p])
+    bool matches(const_string name) const {
+        char const* it = name.begin();
+        char const* end = name.end();
+        if (!any_wildcard)
+            return pieces.size() == 1 && name == const_string(pieces[0]);
+        std::size_t first = 0;
+        std::size_t last = pieces.size();
+        if (!leading_wildcard) {
+            std::string const& head = pieces[0];
+            if (static_cast<std::size_t>(end - it) < head.size() ||
+                !std::equal(head.begin(), head.end(), it))
                 return false;
-            ++it;
+            it += head.size();
+            first = 1;
         }
-        return it == end;
+        if (!trailing_wildcard) {
+            std::string const& tail = pieces[last - 1];
+            if (static_cast<std::size_t>(end - it) < tail.size() ||
+                !std::equal(tail.begin(), tail.end(), end - tail.size()))
+                return false;
+            end -= tail.size();
+            --last;
+        }
+        for (std::size_t p = first; p < last; ++p) {
+            std::string const& piece = pieces[p];
+            if (piece.empty())
+                continue;
+            it = std::search(it, end, piece.begin(), piece.end());
+            if (it == end)
+                return false;
+            it += piece.size();
+        }
+        return true;
     }
 };
 
@@ -54,8 +96,8 @@ std::vector<path_pattern> parse_filter(const_string filter) {
     bool at_start = true;
 
     auto end_name = [&] {
-        if (!name.text.empty())
-            current.names.push_back(name);
+        if (!name.empty)
+            current.names.push_back(std::move(name));
         name = name_pattern();
     };
     auto end_alternative = [&] {
@@ -87,8 +129,10 @@ std::vector<path_pattern> parse_filter(const_string filter) {
             end_name();
             continue;
         }
-        name.text += c;
-        name.wildcard.push_back(!plain && c == '*');
+        if (!plain && c == '*')
+            name.add_wildcard();
+        else
+            name.add_plain(c);
     }
     end_alternative();
     return patterns;

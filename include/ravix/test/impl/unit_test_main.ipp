@@ -2,6 +2,8 @@
 // suite, prints the report and returns the result code.
 #include <ravix/test/framework.hpp>
 #include <ravix/test/impl/framework_internal.hpp>
+#include <ravix/test/impl/parameter_table.hpp>
+#include <ravix/test/impl/run_control.hpp>
 #include <ravix/test/impl/test_selection_internal.hpp>
 #include <ravix/test/results_collector.hpp>
 #include <ravix/test/results_reporter.hpp>
@@ -46,16 +48,22 @@ int run_test_module(int argc, char* argv[]) {
     using namespace ravix::unit_test;
 
     framework::init(argc, argv);
+    if (runtime_config::help()) {
+        runtime_config::ut_detail::write_help(std::cout, argc > 0 ? argv[0] : nullptr);
+        return 0;
+    }
     if (runtime_config::list_content()) {
         ravix::unit_test::ut_detail::list_test_cases(std::cout, framework::master_test_suite());
         return 0;
     }
     framework::run(invalid_unit_id, true);
     results_reporter::make_report(report_invalid, invalid_unit_id);
+    ravix::unit_test::ut_detail::write_run_notes(std::cerr);
 
     if (runtime_config::no_result_code())
         return 0;
-    int const code = results_collector.results(framework::master_test_suite().id).result_code();
+    int const code = ravix::unit_test::ut_detail::run_result_code(
+        results_collector.results(framework::master_test_suite().id).result_code());
     // A check that failed before any test case ran belongs to no record;
     // it must still keep the run from passing.
     if (code == 0 && framework::ut_detail::assertions_failed_outside_test_cases() != 0)

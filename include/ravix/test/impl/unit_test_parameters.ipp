@@ -1,14 +1,16 @@
 // runtime_config: the framework's parameters, taken from the command line or
-// else from the environment, with the tables that translate their words.
+// else from the environment, each described once in the parameter table.
 #include <ravix/test/unit_test_parameters.hpp>
 
-#include <ravix/test/fixed_mapping.hpp>
+#include <ravix/test/impl/parameter_table.hpp>
 #include <ravix/test/impl/unit_test_parameters_internal.hpp>
 
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <locale>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 namespace ravix {
@@ -37,94 +39,227 @@ unsigned s_random_seed;
 bool s_list_content;
 const_string s_junit_file; // points into argv or the environment
 const_string s_shard;
+unsigned s_max_failures;
+unsigned s_repeat;
+bool s_repeat_until_failure;
+runtime_config::color_choice s_color_output;
+bool s_help;
 
-// The environment variable names; each parameter is known by this name
-// inside the reader.
-namespace env {
-char const result_code[] = "RAVIX_TEST_RESULT_CODE";
-char const save_pattern[] = "RAVIX_TEST_SAVE_PATTERN";
-char const build_info[] = "RAVIX_TEST_BUILD_INFO";
-char const show_progress[] = "RAVIX_TEST_SHOW_PROGRESS";
-char const catch_system_errors[] = "RAVIX_TEST_CATCH_SYSTEM_ERRORS";
-char const tests_to_run[] = "RAVIX_TESTS_TO_RUN";
-char const random[] = "RAVIX_TEST_RANDOM";
-char const log_level[] = "RAVIX_TEST_LOG_LEVEL";
-char const report_level[] = "RAVIX_TEST_REPORT_LEVEL";
-char const report_format[] = "RAVIX_TEST_REPORT_FORMAT";
-char const log_format[] = "RAVIX_TEST_LOG_FORMAT";
-char const output_format[] = "RAVIX_TEST_OUTPUT_FORMAT";
-char const detect_memory_leak[] = "RAVIX_TEST_DETECT_MEMORY_LEAK";
-char const list_content[] = "RAVIX_TEST_LIST_CONTENT";
-char const junit_file[] = "RAVIX_TEST_JUNIT_FILE";
-char const shard[] = "RAVIX_TEST_SHARD";
-} // namespace env
+using runtime_config::ut_detail::parameter_row;
+using runtime_config::ut_detail::parameter_word;
 
-typedef fixed_mapping<const_string, const_string> parameter_name_table;
+bool is_word(const_string value, char const* word) { return value == const_string(word); }
 
-// Environment variable name to command-line name; names match exactly.
-parameter_name_table const& s_parameter_names_impl() {
-    static parameter_name_table const the_table(
-        {
-            {env::log_level, "--log_level"},
-            {env::result_code, "--result_code"},
-            {env::report_level, "--report_level"},
-            {env::tests_to_run, "--run_test"},
-            {env::save_pattern, "--save_pattern"},
-            {env::build_info, "--build_info"},
-            {env::show_progress, "--show_progress"},
-            {env::catch_system_errors, "--catch_system_errors"},
-            {env::report_format, "--report_format"},
-            {env::log_format, "--log_format"},
-            {env::output_format, "--output_format"},
-            {env::detect_memory_leak, "--detect_memory_leak"},
-            {env::random, "--random"},
-            {env::list_content, "--list_content"},
-            {env::junit_file, "--junit_file"},
-            {env::shard, "--shard"},
-        },
-        const_string());
-    return the_table;
+int word_value(parameter_row const& row, const_string value, int invalid) {
+    parameter_word const* found = runtime_config::ut_detail::find_word(row, value);
+    return found ? found->value : invalid;
 }
+
+// The counts of the run controls: a value that is not a number would make a
+// run that looks right but is not the one asked for, so it stops the module.
+unsigned count_of(parameter_row const& row, const_string value) {
+    if (value.is_empty())
+        return 0;
+    try {
+        return runtime_config::ut_detail::interpret_unsigned(value);
+    } catch (bad_lexical_cast const&) {
+        throw std::logic_error(std::string("invalid value of ") + row.cla_name + ": \"" +
+                               std::string(value.begin(), value.end()) +
+                               "\" is not a whole number");
+    }
+}
+
+parameter_word const s_log_level_words[] = {
+    {"all", log_success},
+    {"success", log_success},
+    {"test_suite", log_test_suite},
+    {"message", log_message},
+    {"warning", log_warning},
+    {"error", log_error},
+    {"cpp_exception", log_cpp_exception},
+    {"system_error", log_system_error},
+    {"fatal_error", log_fatal_error},
+    {"nothing", log_nothing},
+    {nullptr, 0},
+};
+parameter_word const s_report_level_words[] = {
+    {"confirm", report_confirm},
+    {"short", report_short},
+    {"detailed", report_detailed},
+    {"no", report_none},
+    {nullptr, 0},
+};
+parameter_word const s_format_words[] = {
+    {"HRF", output_hrf},
+    {"CLF", output_hrf},
+    {"XML", output_xml},
+    {nullptr, 0},
+};
+parameter_word const s_color_words[] = {
+    {"auto", runtime_config::color_auto},
+    {"yes", runtime_config::color_yes},
+    {"no", runtime_config::color_no},
+    {nullptr, 0},
+};
+
+// In the order they are read: a malformed seed stops the reading there, so
+// the parameters before it keep their new values and those after it their
+// old ones.
+parameter_row const s_parameter_rows[] = {
+    {"RAVIX_TEST_RESULT_CODE", "--result_code", runtime_config::ut_detail::kind_yes_no, nullptr,
+     "yes, no", "yes", "no: always exit with 0", nullptr,
+     [](parameter_row const&, const_string v) { s_no_result_code = is_word(v, "no"); }},
+    {"RAVIX_TEST_SAVE_PATTERN", "--save_pattern", runtime_config::ut_detail::kind_yes_no, nullptr,
+     "yes, no", "no", "yes: output test streams record their pattern files", nullptr,
+     [](parameter_row const&, const_string v) { s_save_pattern = is_word(v, "yes"); }},
+    {"RAVIX_TEST_BUILD_INFO", "--build_info", runtime_config::ut_detail::kind_yes_no, nullptr,
+     "yes, no", "no", "yes: platform, compiler and library versions in the log", nullptr,
+     [](parameter_row const&, const_string v) { s_show_build_info = is_word(v, "yes"); }},
+    {"RAVIX_TEST_SHOW_PROGRESS", "--show_progress", runtime_config::ut_detail::kind_yes_no, nullptr,
+     "yes, no", "no", "yes: a progress bar on standard output", nullptr,
+     [](parameter_row const&, const_string v) { s_show_progress = is_word(v, "yes"); }},
+    {"RAVIX_TEST_CATCH_SYSTEM_ERRORS", "--catch_system_errors",
+     runtime_config::ut_detail::kind_yes_no, nullptr, "yes, no", "yes",
+     "no: leave fault signals alone", nullptr,
+     [](parameter_row const&, const_string v) { s_catch_sys_errors = !is_word(v, "no"); }},
+    {"RAVIX_TESTS_TO_RUN", "--run_test", runtime_config::ut_detail::kind_text, nullptr,
+     "paths of suites and test cases, with * and !", "every test case", "which test units run",
+     nullptr, [](parameter_row const&, const_string v) { s_tests_to_run = v; }},
+    {"RAVIX_TEST_RANDOM", "--random", runtime_config::ut_detail::kind_number, nullptr,
+     "0, 1 or a seed", "0",
+     "0: declared order; 1: shuffled with a seed from the clock; else shuffled with that seed",
+     nullptr,
+     [](parameter_row const&, const_string v) {
+         s_random_seed = v.is_empty() ? 0u : runtime_config::ut_detail::interpret_unsigned(v);
+     }},
+    {"RAVIX_TEST_LOG_LEVEL", "--log_level", runtime_config::ut_detail::kind_word, s_log_level_words,
+     nullptr, "error", "the least level of the log entries written", nullptr,
+     [](parameter_row const& row, const_string v) {
+         s_log_level = static_cast<log_level>(word_value(row, v, log_invalid));
+     }},
+    {"RAVIX_TEST_REPORT_LEVEL", "--report_level", runtime_config::ut_detail::kind_word,
+     s_report_level_words, nullptr, "confirm", "how much the final report tells", nullptr,
+     [](parameter_row const& row, const_string v) {
+         s_report_level = static_cast<report_level>(word_value(row, v, report_invalid));
+     }},
+    {"RAVIX_TEST_REPORT_FORMAT", "--report_format", runtime_config::ut_detail::kind_word,
+     s_format_words, nullptr, "HRF", "the format of the final report", nullptr,
+     [](parameter_row const& row, const_string v) {
+         s_report_format = static_cast<output_format>(word_value(row, v, output_hrf));
+     }},
+    {"RAVIX_TEST_LOG_FORMAT", "--log_format", runtime_config::ut_detail::kind_word, s_format_words,
+     nullptr, "HRF", "the format of the log", nullptr,
+     [](parameter_row const& row, const_string v) {
+         s_log_format = static_cast<output_format>(word_value(row, v, output_hrf));
+     }},
+    // After the two single formats, so that it overrides both.
+    {"RAVIX_TEST_OUTPUT_FORMAT", "--output_format", runtime_config::ut_detail::kind_word,
+     s_format_words, nullptr, "HRF", "the format of both the log and the report", nullptr,
+     [](parameter_row const& row, const_string v) {
+         if (!v.is_empty())
+             s_report_format = s_log_format =
+                 static_cast<output_format>(word_value(row, v, output_hrf));
+     }},
+    {"RAVIX_TEST_DETECT_MEMORY_LEAK", "--detect_memory_leak",
+     runtime_config::ut_detail::kind_number, nullptr, "a number", "1",
+     "for a leak detector where one exists", nullptr,
+     [](parameter_row const&, const_string v) {
+         s_detect_mem_leaks = v.is_empty() ? 1 : runtime_config::ut_detail::interpret_long(v);
+     }},
+    {"RAVIX_TEST_LIST_CONTENT", "--list_content", runtime_config::ut_detail::kind_yes_no, nullptr,
+     "yes, no", "no", "yes: print the path of every test case, one a line, and run nothing",
+     nullptr, [](parameter_row const&, const_string v) { s_list_content = is_word(v, "yes"); }},
+    // Distributed runners name their files and shards in variables of their
+    // own; the library's parameters come first.
+    {"RAVIX_TEST_JUNIT_FILE", "--junit_file", runtime_config::ut_detail::kind_text, nullptr,
+     "a path", "none", "also write JUnit XML there", "XML_OUTPUT_FILE",
+     [](parameter_row const&, const_string v) {
+         s_junit_file = v.is_empty() ? const_string(std::getenv("XML_OUTPUT_FILE")) : v;
+     }},
+    {"RAVIX_TEST_SHARD", "--shard", runtime_config::ut_detail::kind_text, nullptr, "INDEX/TOTAL",
+     "all", "run only this share of the test cases", "TEST_SHARD_INDEX and TEST_TOTAL_SHARDS",
+     [](parameter_row const&, const_string v) { s_shard = v; }},
+    {"RAVIX_TEST_MAX_FAILURES", "--max_failures", runtime_config::ut_detail::kind_number, nullptr,
+     "a number", "0 (no limit)",
+     "end the run after this many failed test cases; the rest are skipped", nullptr,
+     [](parameter_row const& row, const_string v) { s_max_failures = count_of(row, v); }},
+    {"RAVIX_TEST_REPEAT", "--repeat", runtime_config::ut_detail::kind_number, nullptr,
+     "a number from 1", "1", "run the tests this many times; the report covers every run", nullptr,
+     [](parameter_row const& row, const_string v) {
+         s_repeat = count_of(row, v);
+         if (!v.is_empty() && s_repeat == 0)
+             throw std::logic_error("invalid value of --repeat: \"0\" (the tests run at least "
+                                    "once)");
+     }},
+    {"RAVIX_TEST_REPEAT_UNTIL_FAILURE", "--repeat_until_failure",
+     runtime_config::ut_detail::kind_yes_no, nullptr, "yes, no", "no",
+     "yes: repeat until a run fails (at most --repeat times, when given)", nullptr,
+     [](parameter_row const&, const_string v) { s_repeat_until_failure = is_word(v, "yes"); }},
+    {"RAVIX_TEST_COLOR_OUTPUT", "--color_output", runtime_config::ut_detail::kind_word,
+     s_color_words, nullptr, "auto (no when NO_COLOR is set)",
+     "colour errors, warnings and the report's verdict; auto: only on a terminal",
+     nullptr,
+     [](parameter_row const& row, const_string v) {
+         // The parameter, when given, wins over NO_COLOR, which alone means no.
+         char const* const no_color = std::getenv("NO_COLOR");
+         if (v.is_empty() && no_color && *no_color)
+             s_color_output = runtime_config::color_no;
+         else
+             s_color_output = static_cast<runtime_config::color_choice>(
+                 word_value(row, v, runtime_config::color_auto));
+     }},
+};
 
 // True when arg is the name followed by "=". Stops at arg's terminator, which
 // no character of the name equals, so it never reads past a short argument.
-bool names_parameter(char const* arg, const_string name) {
-    for (char const c : name)
-        if (*arg++ != c)
+bool names_parameter(char const* arg, char const* name) {
+    for (; *name; ++name)
+        if (*arg++ != *name)
             return false;
     return *arg == '=';
 }
 
+struct parameter_value {
+    const_string text;
+    bool from_command_line;
+};
+
 // The value of a parameter: from the first "--name=value" argument, which is
 // taken out of argv, or else from the environment. Index 0, the program
 // name, is never looked at.
-const_string retrieve_framework_parameter(const_string parameter_name, int* argc, char** argv) {
-    const_string const cla_name = s_parameter_names_impl()[parameter_name];
-
-    if (!cla_name.is_empty() && argc && *argc > 1) {
+parameter_value retrieve_framework_parameter(parameter_row const& row, int* argc, char** argv) {
+    if (argc && *argc > 1) {
+        std::size_t const name_size = std::strlen(row.cla_name);
         for (int i = 1; i < *argc; ++i) {
-            if (!names_parameter(argv[i], cla_name))
+            if (!names_parameter(argv[i], row.cla_name))
                 continue;
-            const_string const value(argv[i] + cla_name.size() + 1);
+            const_string const value(argv[i] + name_size + 1);
             // Moves the terminating null pointer down with the rest.
             for (int k = i; k < *argc; ++k)
                 argv[k] = argv[k + 1];
             --*argc;
-            return value;
+            return {value, true};
         }
     }
-
-    return const_string(
-        std::getenv(std::string(parameter_name.begin(), parameter_name.end()).c_str()));
+    return {const_string(std::getenv(row.env_name)), false};
 }
 
-bool is_word(const_string value, char const* word) { return value == const_string(word); }
+bool asks_for_help(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)
+            return true;
+    return false;
+}
 
 } // namespace
 
 namespace runtime_config {
 
 namespace ut_detail {
+
+parameter_rows parameters() {
+    return {s_parameter_rows, sizeof s_parameter_rows / sizeof s_parameter_rows[0]};
+}
 
 long interpret_long(const_string text) {
     char const* it = text.begin();
@@ -168,69 +303,14 @@ unsigned interpret_unsigned(const_string text) {
 } // namespace ut_detail
 
 void init(int* argc, char** argv) {
-    typedef case_ins_less<char const> any_case;
-    fixed_mapping<const_string, unit_test::log_level, any_case> const log_levels(
-        {
-            {"all", log_success},
-            {"success", log_success},
-            {"test_suite", log_test_suite},
-            {"message", log_message},
-            {"warning", log_warning},
-            {"error", log_error},
-            {"cpp_exception", log_cpp_exception},
-            {"system_error", log_system_error},
-            {"fatal_error", log_fatal_error},
-            {"nothing", log_nothing},
-        },
-        log_invalid);
-    fixed_mapping<const_string, unit_test::report_level, any_case> const report_levels(
-        {
-            {"confirm", report_confirm},
-            {"short", report_short},
-            {"detailed", report_detailed},
-            {"no", report_none},
-        },
-        report_invalid);
-    fixed_mapping<const_string, unit_test::output_format, any_case> const formats(
-        {
-            {"HRF", output_hrf},
-            {"CLF", output_hrf},
-            {"XML", output_xml},
-        },
-        output_hrf);
-
-    s_no_result_code = is_word(retrieve_framework_parameter(env::result_code, argc, argv), "no");
-    s_save_pattern = is_word(retrieve_framework_parameter(env::save_pattern, argc, argv), "yes");
-    s_show_build_info = is_word(retrieve_framework_parameter(env::build_info, argc, argv), "yes");
-    s_show_progress = is_word(retrieve_framework_parameter(env::show_progress, argc, argv), "yes");
-    s_catch_sys_errors =
-        !is_word(retrieve_framework_parameter(env::catch_system_errors, argc, argv), "no");
-    s_tests_to_run = retrieve_framework_parameter(env::tests_to_run, argc, argv);
-
-    const_string const random = retrieve_framework_parameter(env::random, argc, argv);
-    s_random_seed = random.is_empty() ? 0u : ut_detail::interpret_unsigned(random);
-
-    s_log_level = log_levels[retrieve_framework_parameter(env::log_level, argc, argv)];
-    s_report_level = report_levels[retrieve_framework_parameter(env::report_level, argc, argv)];
-    s_report_format = formats[retrieve_framework_parameter(env::report_format, argc, argv)];
-    s_log_format = formats[retrieve_framework_parameter(env::log_format, argc, argv)];
-
-    // Read after the two single formats so that it overrides both.
-    const_string const output = retrieve_framework_parameter(env::output_format, argc, argv);
-    if (!output.is_empty())
-        s_report_format = s_log_format = formats[output];
-
-    const_string const leaks = retrieve_framework_parameter(env::detect_memory_leak, argc, argv);
-    s_detect_mem_leaks = leaks.is_empty() ? 1 : ut_detail::interpret_long(leaks);
-
-    s_list_content = is_word(retrieve_framework_parameter(env::list_content, argc, argv), "yes");
-
-    // Distributed runners name their files and shards in variables of their
-    // own; the library's parameters come first.
-    s_junit_file = retrieve_framework_parameter(env::junit_file, argc, argv);
-    if (s_junit_file.is_empty())
-        s_junit_file = const_string(std::getenv("XML_OUTPUT_FILE"));
-    s_shard = retrieve_framework_parameter(env::shard, argc, argv);
+    s_help = argc && asks_for_help(*argc, argv);
+    for (ut_detail::parameter_row const& row : ut_detail::parameters()) {
+        parameter_value const value = retrieve_framework_parameter(row, argc, argv);
+        ut_detail::warn_about_value(row, value.text, value.from_command_line);
+        row.store(row, value.text);
+    }
+    if (argc)
+        ut_detail::warn_about_arguments(*argc, argv);
 }
 
 unit_test::log_level log_level() { return s_log_level; }
@@ -248,6 +328,11 @@ unsigned random_seed() { return s_random_seed; }
 bool list_content() { return s_list_content; }
 const_string junit_file() { return s_junit_file; }
 const_string shard() { return s_shard; }
+unsigned max_failures() { return s_max_failures; }
+unsigned repeat() { return s_repeat; }
+bool repeat_until_failure() { return s_repeat_until_failure; }
+color_choice color_output() { return s_color_output; }
+bool help() { return s_help; }
 
 } // namespace runtime_config
 } // namespace unit_test

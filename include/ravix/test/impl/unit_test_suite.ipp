@@ -1,6 +1,7 @@
 // The test tree: construction and registration of units, suite membership,
 // dependency checks and the tree walk.
 #include <ravix/test/framework.hpp>
+#include <ravix/test/impl/test_dependencies.hpp>
 #include <ravix/test/results_collector.hpp>
 #include <ravix/test/unit_test_parameters.hpp>
 #include <ravix/test/unit_test_suite.hpp>
@@ -112,13 +113,19 @@ void traverse_test_tree(test_suite const& suite, test_tree_visitor& v) {
         if (runtime_config::random_seed() == 0) {
             walk_children(suite.children, v);
         } else {
-            // Shuffle a copy: the suite's own order stays as declared.
-            std::vector<unsigned long> order(suite.children);
+            // Shuffle positions, not the suite: its own order stays as
+            // declared. Every walk draws the same values as a plain shuffle
+            // of the children would.
+            std::vector<std::size_t> order(suite.children.size());
+            for (std::size_t i = 0; i < order.size(); ++i)
+                order[i] = i;
             for (std::size_t i = 1; i < order.size(); ++i) {
                 std::size_t const j = static_cast<std::size_t>(std::rand()) % (i + 1);
                 std::swap(order[i], order[j]);
             }
-            walk_children(order, v);
+            ut_detail::keep_dependencies_in_order(suite, order);
+            for (std::size_t position : order)
+                traverse_test_tree(suite.children[position], v);
         }
     } catch (test_aborted const&) {
         v.test_suite_finish(suite);

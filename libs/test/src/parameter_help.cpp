@@ -1,0 +1,2 @@
+// Compiled unit of parameter_help.
+#include <ravix/test/impl/parameter_help.ipp>
