@@ -16,9 +16,9 @@ rc=$?
 set -e
 names=$(ctest --test-dir "$work" -N | sed -n 's/^ *Test *#[0-9]*: //p' | sort)
 expected=$(sort <<'LIST'
-passes
-suite/also_passes
-suite/the_only_failure
+discovered/passes
+discovered/suite/also_passes
+discovered/suite/the_only_failure
 odd: a suite\, with [brackets]/comma\, space
 odd: a suite\, with [brackets]/semi;colon
 odd: a suite\, with [brackets]/[bracket] ]=] \\ \/ \* \!
@@ -28,7 +28,7 @@ if [ "$names" != "$expected" ]; then
   echo "discovered tests differ:"; diff <(echo "$expected") <(echo "$names") || true; exit 1
 fi
 failed=$(sed -n 's/^[[:space:]]*[0-9]* - \(.*\) (Failed)$/\1/p' "$work/ctest.out")
-if [ "$rc" -eq 0 ] || [ "$failed" != "suite/the_only_failure" ]; then
-  echo "expected suite/the_only_failure as the only failure, got:"; cat "$work/ctest.out"; exit 1
+if [ "$rc" -eq 0 ] || [ "$failed" != "discovered/suite/the_only_failure" ]; then
+  echo "expected discovered/suite/the_only_failure as the only failure, got:"; cat "$work/ctest.out"; exit 1
 fi
 echo "ctest runs each test case on its own; the one failing test case is the only failure"
