@@ -11,6 +11,16 @@ jobs=$(nproc)
 
 step() { printf '\n=== %s\n' "$*"; }
 
+# Tools the tests need beyond the compiler: xmllint validates JUnit files
+# against the project's schema, ninja drives the multi-config build.
+missing=()
+command -v xmllint >/dev/null || missing+=(libxml2-utils)
+command -v ninja >/dev/null || missing+=(ninja-build)
+if [ ${#missing[@]} -gt 0 ]; then
+  step "Installing ${missing[*]}"
+  apt-get update >/dev/null && apt-get install -y "${missing[@]}" >/dev/null
+fi
+
 step "Release build and tests"
 cmake -S "$root" -B "$out/release" -DCMAKE_BUILD_TYPE=Release -DRAVIX_WERROR=ON \
   -DRAVIX_BUILD_BENCH=ON -DCMAKE_INSTALL_PREFIX="$out/install" >/dev/null

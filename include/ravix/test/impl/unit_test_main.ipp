@@ -2,6 +2,7 @@
 // suite, prints the report and returns the result code.
 #include <ravix/test/framework.hpp>
 #include <ravix/test/impl/framework_internal.hpp>
+#include <ravix/test/impl/output_path.hpp>
 #include <ravix/test/impl/test_selection_internal.hpp>
 #include <ravix/test/results_collector.hpp>
 #include <ravix/test/results_reporter.hpp>
@@ -12,27 +13,46 @@
 #include <iostream>
 #include <stdexcept>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 // The file TEST_PREMATURE_EXIT_FILE names exists while the module runs and
 // is gone after any return from main, so a runner tells a crash (or a call
-// of exit) from a finished run, failed or not.
+// of exit) from a finished run, failed or not. Only a regular file this
+// process made, or found there (the runner's own marker), is ever removed.
 class premature_exit_marker {
 public:
     premature_exit_marker() : m_path(std::getenv("TEST_PREMATURE_EXIT_FILE")) {
-        if (m_path && !*m_path)
-            m_path = nullptr;
-        if (!m_path)
+        using namespace ravix::unit_test::ut_detail;
+        if (!m_path || !*m_path)
             return;
-        if (std::FILE* f = std::fopen(m_path, "w"))
-            std::fclose(f);
-        else
-            std::cerr << "Ravix.Test: cannot create the premature exit file \"" << m_path << "\""
-                      << std::endl;
+        switch (kind_of_path(m_path)) {
+        case path_kind::regular:
+            m_identity = identity_of_path(m_path);
+            return;
+        case path_kind::missing: {
+            int const fd = ::open(m_path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+            if (fd >= 0) {
+                m_identity = identity_of_descriptor(fd);
+                ::close(fd);
+                return;
+            }
+            break;
+        }
+        case path_kind::directory:
+        case path_kind::other:
+            std::cerr << "Ravix.Test: warning: the premature exit file \"" << m_path
+                      << "\" is not a regular file; it is left as it is" << std::endl;
+            return;
+        }
+        std::cerr << "Ravix.Test: warning: cannot create the premature exit file \"" << m_path
+                  << "\"" << std::endl;
     }
     ~premature_exit_marker() {
         if (m_path)
-            std::remove(m_path);
+            ravix::unit_test::ut_detail::remove_if_same_regular_file(m_path, m_identity);
     }
 
     premature_exit_marker(premature_exit_marker const&) = delete;
@@ -40,6 +60,7 @@ public:
 
 private:
     char const* m_path;
+    ravix::unit_test::ut_detail::file_identity m_identity;
 };
 
 int run_test_module(int argc, char* argv[]) {

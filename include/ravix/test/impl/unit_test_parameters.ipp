@@ -230,6 +230,8 @@ void init(int* argc, char** argv) {
     s_junit_file = retrieve_framework_parameter(env::junit_file, argc, argv);
     if (s_junit_file.is_empty())
         s_junit_file = const_string(std::getenv("XML_OUTPUT_FILE"));
+    if (s_tests_to_run.is_empty())
+        s_tests_to_run = const_string(std::getenv("TESTBRIDGE_TEST_ONLY"));
     s_shard = retrieve_framework_parameter(env::shard, argc, argv);
 }
 

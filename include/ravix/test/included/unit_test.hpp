@@ -22,7 +22,10 @@
 #include <ravix/test/impl/failure_listener.ipp>
 #include <ravix/test/impl/fast_pass.ipp>
 #include <ravix/test/impl/framework.ipp>
+#include <ravix/test/impl/junit_document.ipp>
+#include <ravix/test/impl/junit_file.ipp>
 #include <ravix/test/impl/junit_writer.ipp>
+#include <ravix/test/impl/output_path.ipp>
 #include <ravix/test/impl/output_test_stream.ipp>
 #include <ravix/test/impl/plain_report_formatter.ipp>
 #include <ravix/test/impl/print_log_value.ipp>
