@@ -32,6 +32,9 @@ class junit_writer_t : public test_observer, public test_tools::tt_detail::failu
 public:
     void open(const_string file_name) {
         m_file.open(std::string(file_name.begin(), file_name.end()));
+        // Statics the writing uses (the escaping table) must be built before
+        // the handler is registered, so that exit destroys them after it.
+        ut_detail::junit_document_head(std::string("&"));
         std::atexit(&junit_writer_t::write_at_exit);
     }
 
