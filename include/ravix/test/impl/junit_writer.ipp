@@ -9,8 +9,10 @@
 #include <ravix/test/impl/failure_listener.hpp>
 #include <ravix/test/impl/junit_document.hpp>
 #include <ravix/test/impl/junit_file.hpp>
+#include <ravix/test/impl/test_selection_internal.hpp>
 #include <ravix/test/results_collector.hpp>
 #include <ravix/test/test_observer.hpp>
+#include <ravix/test/unit_test_parameters.hpp>
 #include <ravix/test/unit_test_suite.hpp>
 
 #include <chrono>
@@ -55,6 +57,8 @@ public:
             m_path.push_back(tu.name);
             return;
         }
+        if (left_out(tu))
+            return;
         new_case(tu);
         m_current = m_last;
         m_current_id = tu.id;
@@ -92,6 +96,8 @@ public:
 
     void test_unit_skipped(test_unit const& tu) override {
         if (tu.type == unit_type_case) {
+            if (left_out(tu))
+                return;
             new_case(tu).skip_reason = s_dependency_reason;
             append_to_file(m_last);
             return;
@@ -126,6 +132,12 @@ private:
 
     static void write_at_exit();
 
+    // A dependency brought along for a discovered test is that test's
+    // business only when it was chosen itself: its own entry reports it.
+    static bool left_out(test_unit const& tu) {
+        return runtime_config::dependency_skip_code() != 0 && ut_detail::brought_along(tu.id);
+    }
+
     // By place, not by pointer: the records move as the vectors grow.
     ut_detail::junit_case_record* running_case() { return record_at(m_current); }
     ut_detail::junit_case_record* record_at(record_place place) {
@@ -157,7 +169,7 @@ private:
         for (unsigned long child : suite.children) {
             test_unit const& tu = framework::get(child, unit_type_any);
             if (tu.type == unit_type_case) {
-                if (m_seen.count(tu.id) == 0) {
+                if (m_seen.count(tu.id) == 0 && !left_out(tu)) {
                     new_case(tu).skip_reason = reason;
                     append_to_file(m_last);
                 }

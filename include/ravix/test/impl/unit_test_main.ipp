@@ -63,12 +63,41 @@ private:
     ravix::unit_test::ut_detail::file_identity m_identity;
 };
 
+// Counts the test cases the filter chose, and those of them skipped (on
+// their own or with a skipped suite).
+void count_chosen(ravix::unit_test::test_suite const& suite, bool suite_skipped,
+                  unsigned long& chosen, unsigned long& skipped) {
+    using namespace ravix::unit_test;
+    for (unsigned long child : suite.children) {
+        test_unit const& tu = framework::get(child, unit_type_any);
+        bool const unit_skipped = suite_skipped || results_collector.results(tu.id).skipped;
+        if (tu.type == unit_type_suite) {
+            count_chosen(static_cast<test_suite const&>(tu), unit_skipped, chosen, skipped);
+        } else if (!ut_detail::brought_along(tu.id)) {
+            ++chosen;
+            skipped += unit_skipped ? 1 : 0;
+        }
+    }
+}
+
+// A run whose every chosen test case was skipped for a dependency that came
+// along and did not pass: the dependency's own run reports that failure.
+bool only_dependants_skipped() {
+    using namespace ravix::unit_test;
+    unsigned long chosen = 0, skipped = 0;
+    count_chosen(framework::master_test_suite(), false, chosen, skipped);
+    return chosen != 0 && skipped == chosen;
+}
+
 int run_test_module(int argc, char* argv[]) {
     using namespace ravix::unit_test;
 
     framework::init(argc, argv);
     if (runtime_config::list_content()) {
-        ravix::unit_test::ut_detail::list_test_cases(std::cout, framework::master_test_suite());
+        if (runtime_config::list_content_for_ctest())
+            ut_detail::list_test_cases_for_ctest(std::cout, framework::master_test_suite());
+        else
+            ut_detail::list_test_cases(std::cout, framework::master_test_suite());
         return 0;
     }
     framework::run(invalid_unit_id, true);
@@ -76,6 +105,8 @@ int run_test_module(int argc, char* argv[]) {
 
     if (runtime_config::no_result_code())
         return 0;
+    if (runtime_config::dependency_skip_code() != 0 && only_dependants_skipped())
+        return runtime_config::dependency_skip_code();
     int const code = results_collector.results(framework::master_test_suite().id).result_code();
     // A check that failed before any test case ran belongs to no record;
     // it must still keep the run from passing.

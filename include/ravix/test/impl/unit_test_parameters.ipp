@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <locale>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 namespace ravix {
@@ -35,8 +36,10 @@ output_format s_log_format;
 long s_detect_mem_leaks;
 unsigned s_random_seed;
 bool s_list_content;
+bool s_list_for_ctest;
 const_string s_junit_file; // points into argv or the environment
 const_string s_shard;
+int s_dependency_skip_code;
 
 // The environment variable names; each parameter is known by this name
 // inside the reader.
@@ -57,6 +60,7 @@ char const detect_memory_leak[] = "RAVIX_TEST_DETECT_MEMORY_LEAK";
 char const list_content[] = "RAVIX_TEST_LIST_CONTENT";
 char const junit_file[] = "RAVIX_TEST_JUNIT_FILE";
 char const shard[] = "RAVIX_TEST_SHARD";
+char const dependency_skip_code[] = "RAVIX_TEST_DEPENDENCY_SKIP_CODE";
 } // namespace env
 
 typedef fixed_mapping<const_string, const_string> parameter_name_table;
@@ -81,6 +85,7 @@ parameter_name_table const& s_parameter_names_impl() {
             {env::list_content, "--list_content"},
             {env::junit_file, "--junit_file"},
             {env::shard, "--shard"},
+            {env::dependency_skip_code, "--dependency_skip_code"},
         },
         const_string());
     return the_table;
@@ -223,7 +228,9 @@ void init(int* argc, char** argv) {
     const_string const leaks = retrieve_framework_parameter(env::detect_memory_leak, argc, argv);
     s_detect_mem_leaks = leaks.is_empty() ? 1 : ut_detail::interpret_long(leaks);
 
-    s_list_content = is_word(retrieve_framework_parameter(env::list_content, argc, argv), "yes");
+    const_string const listing = retrieve_framework_parameter(env::list_content, argc, argv);
+    s_list_for_ctest = is_word(listing, "ctest");
+    s_list_content = is_word(listing, "yes") || s_list_for_ctest;
 
     // Distributed runners name their files and shards in variables of their
     // own; the library's parameters come first.
@@ -233,6 +240,21 @@ void init(int* argc, char** argv) {
     if (s_tests_to_run.is_empty())
         s_tests_to_run = const_string(std::getenv("TESTBRIDGE_TEST_ONLY"));
     s_shard = retrieve_framework_parameter(env::shard, argc, argv);
+
+    const_string const skip_code = retrieve_framework_parameter(env::dependency_skip_code, argc, argv);
+    s_dependency_skip_code = 0;
+    if (!skip_code.is_empty()) {
+        unsigned code = 0;
+        try {
+            code = ut_detail::interpret_unsigned(skip_code);
+        } catch (bad_lexical_cast const&) {
+        }
+        if (code == 0 || code > 255)
+            throw std::logic_error("invalid dependency skip code \"" +
+                                   std::string(skip_code.begin(), skip_code.end()) +
+                                   "\": a number from 1 to 255");
+        s_dependency_skip_code = static_cast<int>(code);
+    }
 }
 
 unit_test::log_level log_level() { return s_log_level; }
@@ -248,8 +270,10 @@ output_format log_format() { return s_log_format; }
 long detect_memory_leak() { return s_detect_mem_leaks; }
 unsigned random_seed() { return s_random_seed; }
 bool list_content() { return s_list_content; }
+bool list_content_for_ctest() { return s_list_for_ctest; }
 const_string junit_file() { return s_junit_file; }
 const_string shard() { return s_shard; }
+int dependency_skip_code() { return s_dependency_skip_code; }
 
 } // namespace runtime_config
 } // namespace unit_test
