@@ -70,6 +70,10 @@ def junit_targets(opts, work):
     timed_out = float(cases[("ci_runner.slow", "runs_out_of_time")].getAttribute("time"))
     check(0.9 <= timed_out < 5, "a time limit of 1 s shows as about 1 s, not %s" % timed_out)
     check(not [n for n in os.listdir(work) if ".tmp." in n], "no temporary file is left behind")
+    mask = os.umask(0)
+    os.umask(mask)
+    check(stat.S_IMODE(os.stat(fresh).st_mode) == 0o666 & ~mask,
+          "the file is as readable as any the process creates")
 
     # An old result is removed at start: a run that ends before any test
     # case (a filter that chooses nothing) leaves no file at all.

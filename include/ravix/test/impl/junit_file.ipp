@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <stdio.h>
 #include <unistd.h>
 
@@ -89,6 +90,11 @@ bool junit_file::write_temporary(std::string const& text, int& fd) {
     fd = make_temporary(name);
     if (fd < 0)
         return false;
+    // mkstemp makes the file private; the result is as readable as any
+    // file the process creates.
+    mode_t const mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
     if (write_all(fd, text.data(), text.size(), -1) && ::rename(name.data(), m_path.c_str()) == 0)
         return true;
     int const error = errno;
