@@ -5,6 +5,4 @@
 
 #include <iostream>
 
-RAVIX_AUTO_TEST_CASE(greets) {
-    std::cout << "auto consumer test case ran\n";
-}
+RAVIX_AUTO_TEST_CASE(greets) { std::cout << "auto consumer test case ran\n"; }

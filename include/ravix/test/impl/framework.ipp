@@ -5,8 +5,8 @@
 #include <ravix/test/execution_monitor.hpp>
 #include <ravix/test/impl/fast_pass.hpp>
 #include <ravix/test/impl/framework_internal.hpp>
-#include <ravix/test/output/junit_writer.hpp>
 #include <ravix/test/impl/test_sharding.hpp>
+#include <ravix/test/output/junit_writer.hpp>
 #include <ravix/test/progress_monitor.hpp>
 #include <ravix/test/results_collector.hpp>
 #include <ravix/test/results_reporter.hpp>

@@ -11,7 +11,7 @@ namespace ut_detail {
 
 struct junit_case_record {
     std::string name;
-    unsigned long elapsed = 0; // microseconds of wall-clock time
+    unsigned long elapsed = 0;         // microseconds of wall-clock time
     std::vector<std::string> failures; // "file:line: message"
     std::string first_failure_message;
     std::vector<std::string> errors;

@@ -40,7 +40,7 @@ private:
 
     std::string m_path;
     bool m_in_place = false;
-    int m_fd = -1;          // the in-progress file, once it is in place
+    int m_fd = -1;           // the in-progress file, once it is in place
     long long m_tail_at = 0; // where its closing tail starts
 };
 

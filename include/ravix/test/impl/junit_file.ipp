@@ -12,8 +12,8 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ravix {
@@ -24,8 +24,8 @@ namespace {
 
 bool write_all(int fd, char const* data, std::size_t size, long long at) {
     while (size > 0) {
-        ssize_t const n = at < 0 ? ::write(fd, data, size)
-                                 : ::pwrite(fd, data, size, static_cast<off_t>(at));
+        ssize_t const n =
+            at < 0 ? ::write(fd, data, size) : ::pwrite(fd, data, size, static_cast<off_t>(at));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -160,8 +160,8 @@ bool junit_file::replace(std::string const& document) {
 
 void junit_file::warn(char const* what) const {
     int const error = errno;
-    std::cerr << "Ravix.Test: warning: " << what << " the JUnit file \"" << m_path << "\": "
-              << std::strerror(error) << std::endl;
+    std::cerr << "Ravix.Test: warning: " << what << " the JUnit file \"" << m_path
+              << "\": " << std::strerror(error) << std::endl;
 }
 
 } // namespace ut_detail

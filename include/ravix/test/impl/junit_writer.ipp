@@ -76,10 +76,10 @@ public:
         m_current = no_record;
         if (!current)
             return;
-        current->elapsed = static_cast<unsigned long>(
-            std::chrono::duration_cast<std::chrono::microseconds>(
-                std::chrono::steady_clock::now() - m_started)
-                .count());
+        current->elapsed =
+            static_cast<unsigned long>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                           std::chrono::steady_clock::now() - m_started)
+                                           .count());
         // The collector, told first, has the verdict: failures it expected
         // leave a passing test case, and a failure no check described (a
         // failure limit, say) still shows.
@@ -184,10 +184,10 @@ private:
     // One testsuite element per test case as it ends: a constant cost per
     // test case, and the file on disk holds everything that ran.
     void append_to_file(record_place place) {
-        m_file.append(m_head,
-                      ut_detail::junit_single_case_suite(m_suites[place.first].path,
-                                                         *record_at(place)),
-                      ut_detail::junit_document_tail());
+        m_file.append(
+            m_head,
+            ut_detail::junit_single_case_suite(m_suites[place.first].path, *record_at(place)),
+            ut_detail::junit_document_tail());
     }
 
     // A fatal failure or an exit ends the walk early: the test cases it never
@@ -209,10 +209,10 @@ private:
         if (!m_in_run)
             return;
         if (ut_detail::junit_case_record* const current = running_case()) {
-            current->elapsed = static_cast<unsigned long>(
-                std::chrono::duration_cast<std::chrono::microseconds>(
-                    std::chrono::steady_clock::now() - m_started)
-                    .count());
+            current->elapsed =
+                static_cast<unsigned long>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                               std::chrono::steady_clock::now() - m_started)
+                                               .count());
             current->errors.push_back("the test module exited during this test case");
         }
         write_final();
@@ -232,7 +232,7 @@ private:
 };
 
 junit_writer_t::record_place const junit_writer_t::no_record(static_cast<std::size_t>(-1),
-                                                              static_cast<std::size_t>(-1));
+                                                             static_cast<std::size_t>(-1));
 
 junit_writer_t& s_junit_writer_impl() {
     static junit_writer_t the_inst;

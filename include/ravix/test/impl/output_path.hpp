@@ -9,9 +9,9 @@ namespace ut_detail {
 
 enum class path_kind {
     missing,
-    regular,   // a regular file, not a symbolic link to one
+    regular, // a regular file, not a symbolic link to one
     directory,
-    other      // a device, a FIFO, a socket or a symbolic link
+    other // a device, a FIFO, a socket or a symbolic link
 };
 
 path_kind kind_of_path(char const* path);

@@ -33,7 +33,8 @@ public:
             m_identity = identity_of_path(m_path);
             return;
         case path_kind::missing: {
-            int const fd = ::open(m_path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+            int const fd =
+                ::open(m_path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
             if (fd >= 0) {
                 m_identity = identity_of_descriptor(fd);
                 ::close(fd);

@@ -241,7 +241,8 @@ void init(int* argc, char** argv) {
         s_tests_to_run = const_string(std::getenv("TESTBRIDGE_TEST_ONLY"));
     s_shard = retrieve_framework_parameter(env::shard, argc, argv);
 
-    const_string const skip_code = retrieve_framework_parameter(env::dependency_skip_code, argc, argv);
+    const_string const skip_code =
+        retrieve_framework_parameter(env::dependency_skip_code, argc, argv);
     s_dependency_skip_code = 0;
     if (!skip_code.is_empty()) {
         unsigned code = 0;
