@@ -12,10 +12,12 @@ jobs=$(nproc)
 step() { printf '\n=== %s\n' "$*"; }
 
 # Tools the tests need beyond the compiler: xmllint validates JUnit files
-# against the project's schema, ninja drives the multi-config build.
+# against the project's schema, ninja drives the multi-config build, and
+# junitparser (for the system's Python) reads JUnit files as CI scripts do.
 missing=()
 command -v xmllint >/dev/null || missing+=(libxml2-utils)
 command -v ninja >/dev/null || missing+=(ninja-build)
+/usr/bin/python3 -c 'import junitparser' 2>/dev/null || missing+=(python3-junitparser)
 if [ ${#missing[@]} -gt 0 ]; then
   step "Installing ${missing[*]}"
   apt-get update >/dev/null && apt-get install -y "${missing[@]}" >/dev/null
@@ -26,6 +28,10 @@ cmake -S "$root" -B "$out/release" -DCMAKE_BUILD_TYPE=Release -DRAVIX_WERROR=ON 
   -DRAVIX_BUILD_BENCH=ON -DCMAKE_INSTALL_PREFIX="$out/install" >/dev/null
 cmake --build "$out/release" -j "$jobs"
 ctest --test-dir "$out/release" -j "$jobs" --output-on-failure
+
+step "JUnit file read by junitparser"
+/usr/bin/python3 "$root/tests/junit/read_with_junitparser.py" \
+  --exe "$out/release/tests/e2e/e2e_junit_results"
 
 step "AddressSanitizer and UndefinedBehaviorSanitizer build and tests"
 cmake -S "$root" -B "$out/sanitize" -DCMAKE_BUILD_TYPE=Debug -DRAVIX_WERROR=ON \
