@@ -2,6 +2,7 @@
 #ifndef RAVIX_TEST_IMPL_JUNIT_DOCUMENT_HPP
 #define RAVIX_TEST_IMPL_JUNIT_DOCUMENT_HPP
 
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,9 @@ std::string junit_document_head(std::string const& root_name);
 std::string junit_document_tail();
 
 // One testsuite element holding a single test case, as the in-progress file
-// gets it when the test case ends.
-std::string junit_single_case_suite(std::string const& path, junit_case_record const& c);
+// gets it when the test case ends; os is given the classic locale.
+void write_junit_single_case_suite(std::ostream& os, std::string const& path,
+                                   junit_case_record const& c);
 
 // The whole document: a root with the run's totals and one testsuite per
 // suite that directly holds test cases.

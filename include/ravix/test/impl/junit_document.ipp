@@ -138,15 +138,13 @@ std::string junit_document_head(std::string const& root_name) {
 
 std::string junit_document_tail() { return "</testsuites>\n"; }
 
-std::string junit_single_case_suite(std::string const& path, junit_case_record const& c) {
-    std::ostringstream os;
-    os.imbue(std::locale::classic());
+void write_junit_single_case_suite(std::ostream& os, std::string const& path,
+                                   junit_case_record const& c) {
     junit_counts n;
     n.add(c);
     write_suite_start(os, path, n);
     write_case(os, path, c);
     os << "  </testsuite>\n";
-    return os.str();
 }
 
 std::string junit_document(std::string const& root_name,

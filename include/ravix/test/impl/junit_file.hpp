@@ -42,6 +42,7 @@ private:
     bool m_in_place = false;
     int m_fd = -1;           // the in-progress file, once it is in place
     long long m_tail_at = 0; // where its closing tail starts
+    std::string m_buffer;    // reused for each append
 };
 
 } // namespace ut_detail

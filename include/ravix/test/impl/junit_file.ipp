@@ -122,8 +122,9 @@ void junit_file::append(std::string const& head, std::string const& piece,
         m_tail_at = static_cast<long long>(head.size() + piece.size());
         return;
     }
-    std::string const text = piece + tail;
-    if (!write_all(m_fd, text.data(), text.size(), m_tail_at)) {
+    m_buffer.assign(piece);
+    m_buffer += tail;
+    if (!write_all(m_fd, m_buffer.data(), m_buffer.size(), m_tail_at)) {
         warn("cannot write");
         return;
     }

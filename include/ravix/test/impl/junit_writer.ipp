@@ -17,7 +17,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <locale>
 #include <map>
+#include <sstream>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -32,6 +34,8 @@ char const s_not_run_reason[] = "the run ended before this test case ran";
 
 class junit_writer_t : public test_observer, public test_tools::tt_detail::failure_listener {
 public:
+    junit_writer_t() { m_piece.imbue(std::locale::classic()); }
+
     void open(const_string file_name) {
         m_file.open(std::string(file_name.begin(), file_name.end()));
         // Statics the writing uses (the escaping table) must be built before
@@ -48,6 +52,7 @@ public:
         m_current = no_record;
         m_in_run = true;
         m_head = ut_detail::junit_document_head(framework::master_test_suite().name);
+        m_tail = ut_detail::junit_document_tail();
     }
     void test_finish() override { write_final(); }
     void test_aborted() override {}
@@ -184,10 +189,10 @@ private:
     // One testsuite element per test case as it ends: a constant cost per
     // test case, and the file on disk holds everything that ran.
     void append_to_file(record_place place) {
-        m_file.append(
-            m_head,
-            ut_detail::junit_single_case_suite(m_suites[place.first].path, *record_at(place)),
-            ut_detail::junit_document_tail());
+        m_piece.str(std::string());
+        ut_detail::write_junit_single_case_suite(m_piece, m_suites[place.first].path,
+                                                 *record_at(place));
+        m_file.append(m_head, m_piece.str(), m_tail);
     }
 
     // A fatal failure or an exit ends the walk early: the test cases it never
@@ -220,6 +225,8 @@ private:
 
     ut_detail::junit_file m_file;
     std::string m_head;
+    std::string m_tail;
+    std::ostringstream m_piece; // reused: one test case's element at a time
     std::vector<ut_detail::junit_suite_record> m_suites;
     std::map<std::string, std::size_t> m_suite_index;
     std::unordered_set<unsigned long> m_seen;
