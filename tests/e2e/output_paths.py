@@ -109,6 +109,9 @@ def junit_targets(opts, work):
     reader.join(30)
     check(stat.S_ISFIFO(os.lstat(fifo).st_mode), "the FIFO is still a FIFO")
     check(received and b"</testsuites>" in received[0], "the FIFO's reader got the document")
+    proc = run(exe, work, ["--junit_file=" + fifo, "--run_test=quick"], timeout=30)
+    check(b"Ravix.Test: warning: cannot write the JUnit file" in proc.stderr,
+          "a FIFO nobody reads gets a warning, not a hang: %r" % proc.stderr)
 
     # A symbolic link is written through, and stays a link.
     target = os.path.join(work, "link_target.xml")

@@ -135,7 +135,11 @@ bool junit_file::replace(std::string const& document) {
     if (m_path.empty())
         return false;
     if (m_in_place) {
-        int const fd = ::open(m_path.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
+        // Not blocking in open: a FIFO nobody reads must not hang the module.
+        int const fd =
+            ::open(m_path.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+        if (fd >= 0)
+            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
         bool const ok = fd >= 0 && write_all(fd, document.data(), document.size(), -1);
         if (fd >= 0)
             ::close(fd);
