@@ -27,5 +27,18 @@ install(FILES
   cmake/RavixTestAddTests.cmake
   DESTINATION ${RAVIX_CMAKE_DIR})
 
+# The pkg-config file finds the prefix from its own place, so an install
+# made with --prefix, or moved, still points at its own headers and library.
+if(IS_ABSOLUTE "${CMAKE_INSTALL_LIBDIR}" OR IS_ABSOLUTE "${CMAKE_INSTALL_INCLUDEDIR}")
+  set(RAVIX_PC_PREFIX "${CMAKE_INSTALL_PREFIX}")
+  set(RAVIX_PC_LIBDIR "${CMAKE_INSTALL_FULL_LIBDIR}")
+  set(RAVIX_PC_INCLUDEDIR "${CMAKE_INSTALL_FULL_INCLUDEDIR}")
+else()
+  file(RELATIVE_PATH up "/p/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/p")
+  string(REGEX REPLACE "/$" "" up "${up}")
+  set(RAVIX_PC_PREFIX "\${pcfiledir}/${up}")
+  set(RAVIX_PC_LIBDIR "\${prefix}/${CMAKE_INSTALL_LIBDIR}")
+  set(RAVIX_PC_INCLUDEDIR "\${prefix}/${CMAKE_INSTALL_INCLUDEDIR}")
+endif()
 configure_file(cmake/ravix-test.pc.in ${CMAKE_CURRENT_BINARY_DIR}/ravix-test.pc @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/ravix-test.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

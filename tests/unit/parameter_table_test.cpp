@@ -44,7 +44,12 @@ TEST(parameter_table, names_every_parameter_once) {
         EXPECT_EQ(std::string(row.cla_name).compare(0, 2, "--"), 0) << row.cla_name;
         EXPECT_EQ(std::string(row.env_name).compare(0, 6, "RAVIX_"), 0) << row.env_name;
         EXPECT_TRUE(row.help && *row.help && row.default_value && *row.default_value);
-        EXPECT_EQ(row.kind == rc::ut_detail::kind_word, row.words != nullptr) << row.cla_name;
+        // A word parameter has its words; a yes/no one may take further exact words.
+        if (row.kind == rc::ut_detail::kind_word) {
+            EXPECT_NE(row.words, nullptr) << row.cla_name;
+        } else if (row.kind != rc::ut_detail::kind_yes_no) {
+            EXPECT_EQ(row.words, nullptr) << row.cla_name;
+        }
     }
 }
 

@@ -157,3 +157,24 @@ TEST(select_nodes, pathological_filters_are_answered_at_once) {
 }
 
 } // namespace
+
+// What a filter takes along only as a dependency: discovered tests leave it
+// out of their result, since its own test reports it.
+TEST(select_nodes, tells_which_test_cases_came_along_as_dependencies) {
+    sample_tree const tree;
+    struct {
+        char const* filter;
+        char const* brought_along;
+    } const cases[] = {
+        {"s/b", "top"}, {"s", "top"}, {"s/b,top", ""}, {"s/a", ""}, {"", ""}, {"!top", "top"},
+    };
+    for (auto const& c : cases) {
+        std::vector<bool> by_dependency;
+        select_nodes(tree.nodes, const_string(c.filter), &by_dependency);
+        std::string out;
+        for (std::size_t n = 0; n < tree.nodes.size(); ++n)
+            if (by_dependency[n] && tree.nodes[n].is_case)
+                out += (out.empty() ? "" : " ") + tree.paths[n];
+        EXPECT_EQ(out, c.brought_along) << c.filter;
+    }
+}

@@ -54,7 +54,11 @@ void test_unit_aborted();
 } // namespace ravix
 
 // Supplied by the test module: builds the test tree and returns the master
-// test suite.
+// test suite. The library calls it, so it keeps default visibility even in a
+// module built with hidden visibility.
+#if defined(__GNUC__)
+__attribute__((visibility("default")))
+#endif
 ravix::unit_test::test_suite* init_unit_test_suite(int argc, char* argv[]);
 
 #endif

@@ -43,6 +43,8 @@ long detect_memory_leak();
 unsigned random_seed();
 // Asks main to print the path of every test case and run nothing.
 bool list_content();
+// --list_content=ctest: the listing that CTest discovery reads.
+bool list_content_for_ctest();
 // The file the JUnit XML results go to; empty for none.
 const_string junit_file();
 // "INDEX/TOTAL" as given, unchecked; empty when not given.
@@ -61,6 +63,11 @@ color_choice color_output();
 // "--help" or "-h" among the arguments: main prints the parameters and runs
 // nothing.
 bool help();
+// --dependency_skip_code=N (1 to 255): the exit code of a run in which every
+// test case the filter chose was skipped because a dependency it brought
+// along did not pass; such dependencies stay out of the JUnit file. 0 when
+// not given, and the result codes stay 0, 200 and 201.
+int dependency_skip_code();
 
 } // namespace runtime_config
 } // namespace unit_test

@@ -120,7 +120,8 @@ void build_into(test_suite& master, const_string filter) {
                                        path + "\", which is no registered test unit");
             nodes[n].dependencies.push_back(target);
         }
-    std::vector<bool> const kept = ut_detail::select_nodes(nodes, filter);
+    std::vector<bool> by_dependency;
+    std::vector<bool> const kept = ut_detail::select_nodes(nodes, filter, &by_dependency);
 
     // Built in registration order, so ids follow it; members are added
     // deepest suite first, so expected failures add up to the top.
@@ -132,8 +133,11 @@ void build_into(test_suite& master, const_string filter) {
             continue;
         auto_unit_data const& data = reg.data[n];
         limit[n] = data.timeout != 0 ? data.timeout : limit[nodes[n].parent];
-        if (nodes[n].is_case)
+        if (nodes[n].is_case) {
             built[n] = new test_case(nodes[n].name, callback0<ut_detail::unused>(data.body));
+            if (by_dependency[n])
+                ut_detail::record_brought_along(built[n]->id);
+        }
         else
             built[n] = new test_suite(nodes[n].name);
     }

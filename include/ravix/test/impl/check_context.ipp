@@ -116,15 +116,14 @@ template <typename Write> void write_context(unsigned count, Write write) {
 
 } // namespace
 
-void write_check_context() {
+std::string check_context_suffix_of_check() {
     check_context_impl& c = s_cc_impl();
     if (std::uncaught_exceptions() == 0)
         c.kept = 0;
-    if (c.shown() == 0)
-        return;
-    write_context(c.shown(), [](std::string const& text) {
-        unit_test::unit_test_log << unit_test::const_string(text);
-    });
+    std::string suffix;
+    if (c.shown() != 0)
+        write_context(c.shown(), [&suffix](std::string const& text) { suffix += text; });
+    return suffix;
 }
 
 std::string check_context_suffix_of_exception() {

@@ -9,9 +9,9 @@ namespace ravix {
 namespace test_tools {
 namespace tt_detail {
 
-// Into the open log entry of a failed check: " (context: a; b)", or nothing
-// when there is no context.
-void write_check_context();
+// The end of a failed check's text: " (context: a; b)", or empty when there
+// is no context.
+std::string check_context_suffix_of_check();
 // The same text for a caught exception or signal, which also shows the
 // context of the scopes the exception unwound.
 std::string check_context_suffix_of_exception();

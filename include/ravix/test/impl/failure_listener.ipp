@@ -6,7 +6,6 @@ namespace test_tools {
 namespace tt_detail {
 
 failure_listener* s_failure_listener = nullptr;
-std::string* s_failed_check_text = nullptr;
 
 } // namespace tt_detail
 } // namespace test_tools

@@ -11,7 +11,7 @@
 // running test case's record, which is what the check macros do directly
 // while s_fast_pass_counter is set.
 #include <ravix/test/impl/fast_pass.hpp>
-#include <ravix/test/impl/junit_writer.hpp>
+#include <ravix/test/output/junit_writer.hpp>
 
 #include <ravix/test/framework.hpp>
 #include <ravix/test/progress_monitor.hpp>

@@ -4,7 +4,7 @@
 
 #include <ravix/test/execution_monitor.hpp>
 #include <ravix/test/impl/framework_internal.hpp>
-#include <ravix/test/impl/junit_writer.hpp>
+#include <ravix/test/output/junit_writer.hpp>
 #include <ravix/test/impl/test_dependencies.hpp>
 #include <ravix/test/impl/test_sharding.hpp>
 #include <ravix/test/progress_monitor.hpp>

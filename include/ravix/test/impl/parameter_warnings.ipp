@@ -154,12 +154,22 @@ parameter_word const* find_word(parameter_row const& row, const_string word) {
     return nullptr;
 }
 
+// A yes/no parameter that takes further words takes them exactly, too.
+bool has_exact_word(parameter_row const& row, const_string value) {
+    if (row.words)
+        for (parameter_word const* w = row.words; w->word; ++w)
+            if (value == const_string(w->word))
+                return true;
+    return false;
+}
+
 void warn_about_value(parameter_row const& row, const_string value, bool from_command_line) {
     if (value.is_empty())
         return;
     bool taken = true;
     if (row.kind == kind_yes_no)
-        taken = value == const_string("yes") || value == const_string("no");
+        taken = value == const_string("yes") || value == const_string("no") ||
+                has_exact_word(row, value);
     else if (row.kind == kind_word)
         taken = find_word(row, value) != nullptr;
     if (taken)

@@ -3,6 +3,7 @@
 #include <ravix/test/output/plain_report_formatter.hpp>
 
 #include <ravix/test/impl/console_colour.hpp>
+#include <ravix/test/impl/print_classic_number.hpp>
 #include <ravix/test/impl/report_result_word.hpp>
 #include <ravix/test/results_collector.hpp>
 
@@ -31,10 +32,13 @@ void print_stat_value(std::ostream& ostr, unsigned long value, unsigned long ind
     if (value == 0)
         return;
     print_indent(ostr, indent);
-    ostr << value << ' ' << noun;
+    ut_detail::print_classic_number(ostr, value);
+    ostr << ' ' << noun;
     print_plural_s(ostr, value);
-    if (total != 0)
-        ostr << " out of " << total;
+    if (total != 0) {
+        ostr << " out of ";
+        ut_detail::print_classic_number(ostr, total);
+    }
     ostr << ' ' << result << '\n';
 }
 
@@ -96,11 +100,15 @@ void plain_report_formatter::do_confirmation_report(test_unit const& tu, std::os
         ostr << "*** errors detected in test " << tu.type_name << " \"" << tu.name
              << "\"; see standard output for details";
     } else {
-        ostr << "*** " << r.assertions_failed << " failure";
+        ostr << "*** ";
+        ut_detail::print_classic_number(ostr, r.assertions_failed);
+        ostr << " failure";
         print_plural_s(ostr, r.assertions_failed);
         ostr << " detected";
         if (r.expected_failures != 0) {
-            ostr << " (" << r.expected_failures << " failure";
+            ostr << " (";
+            ut_detail::print_classic_number(ostr, r.expected_failures);
+            ostr << " failure";
             print_plural_s(ostr, r.expected_failures);
             ostr << " expected)";
         }

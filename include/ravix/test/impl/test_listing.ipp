@@ -36,6 +36,57 @@ void list_below(std::ostream& os, test_suite const& suite, std::string& path) {
     }
 }
 
+// Characters that would cut a line or a CMake list apart.
+void append_percent_encoded(std::string& out, std::string const& text) {
+    static char const hex[] = "0123456789ABCDEF";
+    for (char const c : text) {
+        if (c == '%' || c == '\n' || c == '\r' || c == '\t' || c == ';' || c == '[' || c == ']') {
+            unsigned char const u = static_cast<unsigned char>(c);
+            out += '%';
+            out += hex[u >> 4];
+            out += hex[u & 15];
+        } else {
+            out += c;
+        }
+    }
+}
+
+// A filter naming an empty name would name its whole suite: take every unit
+// of the suite instead, less each sibling that has a name.
+std::string filter_for_empty_name(test_suite const& suite, std::string const& suite_filter) {
+    std::string const below = suite_filter.empty() ? std::string() : suite_filter + "/";
+    std::string filter = below + "*";
+    for (unsigned long child : suite.children) {
+        test_unit const& sibling = framework::get(child, unit_type_any);
+        if (!sibling.name.empty()) {
+            filter += ",!" + below;
+            append_escaped(filter, sibling.name);
+        }
+    }
+    return filter;
+}
+
+// suite_filter and suite_path are the suite's own, empty for the master.
+void list_below_for_ctest(std::ostream& os, test_suite const& suite,
+                          std::string const& suite_filter, std::string const& suite_path) {
+    for (unsigned long child : suite.children) {
+        test_unit const& tu = framework::get(child, unit_type_any);
+        std::string filter = suite_filter.empty() ? std::string() : suite_filter + "/";
+        append_escaped(filter, tu.name);
+        std::string const path = (suite_path.empty() ? std::string() : suite_path + "/") + tu.name;
+        if (tu.type != unit_type_case) {
+            list_below_for_ctest(os, static_cast<test_suite const&>(tu), filter, path);
+            continue;
+        }
+        std::string line;
+        append_percent_encoded(line, tu.name.empty() ? filter_for_empty_name(suite, suite_filter)
+                                                     : filter);
+        line += '\t';
+        append_percent_encoded(line, path);
+        os << line << '\n';
+    }
+}
+
 } // namespace
 
 namespace ut_detail {
@@ -43,6 +94,13 @@ namespace ut_detail {
 void list_test_cases(std::ostream& os, test_suite const& master) {
     std::string path;
     list_below(os, master, path);
+    os.flush();
+}
+
+void list_test_cases_for_ctest(std::ostream& os, test_suite const& master) {
+    os << "\nravix-test-listing-begin\n";
+    list_below_for_ctest(os, master, std::string(), std::string());
+    os << "ravix-test-listing-end\n";
     os.flush();
 }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -168,9 +169,12 @@ void for_each_in_subtree(std::vector<selection_node> const& nodes, std::size_t r
 
 } // namespace
 
-std::vector<bool> select_nodes(std::vector<selection_node> const& nodes, const_string filter) {
+std::vector<bool> select_nodes(std::vector<selection_node> const& nodes, const_string filter,
+                               std::vector<bool>* by_dependency) {
     std::vector<path_pattern> const patterns = parse_filter(filter);
     std::vector<bool> marked(nodes.size(), true);
+    if (by_dependency)
+        by_dependency->assign(nodes.size(), false);
     if (patterns.empty())
         return marked;
 
@@ -186,6 +190,7 @@ std::vector<bool> select_nodes(std::vector<selection_node> const& nodes, const_s
         });
     }
 
+    std::vector<bool> const chosen(marked);
     // A unit runs only when its dependencies and those of its enclosing
     // suites passed: whatever they name comes along, exclusions or not.
     std::vector<std::size_t> pending;
@@ -209,6 +214,10 @@ std::vector<bool> select_nodes(std::vector<selection_node> const& nodes, const_s
         }
     }
 
+    if (by_dependency)
+        for (std::size_t n = 0; n < nodes.size(); ++n)
+            (*by_dependency)[n] = marked[n] && !chosen[n];
+
     std::vector<bool> kept(marked);
     bool any_case = false;
     for (std::size_t n = nodes.size(); n-- > 1;) {
@@ -223,6 +232,16 @@ std::vector<bool> select_nodes(std::vector<selection_node> const& nodes, const_s
                                std::string(filter.begin(), filter.end()) + "\"");
     return kept;
 }
+
+namespace {
+std::set<unsigned long>& s_brought_along_impl() {
+    static std::set<unsigned long> the_inst;
+    return the_inst;
+}
+} // namespace
+
+void record_brought_along(unsigned long case_id) { s_brought_along_impl().insert(case_id); }
+bool brought_along(unsigned long case_id) { return s_brought_along_impl().count(case_id) != 0; }
 
 } // namespace ut_detail
 
@@ -301,7 +320,12 @@ test_suite* select_tests(test_suite& master, const_string filter) {
     std::vector<selection_node> nodes;
     std::vector<unsigned long> ids;
     describe_tree(master, nodes, ids);
-    return rebuild_kept(master, nodes, ids, ut_detail::select_nodes(nodes, filter));
+    std::vector<bool> by_dependency;
+    std::vector<bool> const kept = ut_detail::select_nodes(nodes, filter, &by_dependency);
+    for (std::size_t n = 0; n < nodes.size(); ++n)
+        if (by_dependency[n] && nodes[n].is_case)
+            ut_detail::record_brought_along(ids[n]);
+    return rebuild_kept(master, nodes, ids, kept);
 }
 
 namespace ut_detail {

@@ -31,8 +31,16 @@ struct selection_node {
 };
 
 // Which nodes the filter keeps, suites holding a kept node included.
-// Throws std::logic_error when a non-empty filter keeps no test case.
-std::vector<bool> select_nodes(std::vector<selection_node> const& nodes, const_string filter);
+// Throws std::logic_error when a non-empty filter keeps no test case. When
+// by_dependency is given, it tells the nodes kept only because something
+// chosen depends on them.
+std::vector<bool> select_nodes(std::vector<selection_node> const& nodes, const_string filter,
+                               std::vector<bool>* by_dependency = nullptr);
+
+// Test cases a selection took along only as dependencies of what the
+// filter chose, recorded by the selections of the run.
+void record_brought_along(unsigned long case_id);
+bool brought_along(unsigned long case_id);
 
 // The share of shard index (from 0) of total: the test cases are taken in
 // listing order, each with every test case it depends on (through its own
@@ -56,6 +64,13 @@ inline bool is_filter_special(char c) {
 // declared order (never shuffled), each name written the way a filter takes
 // it, so that every line selects exactly its test case.
 void list_test_cases(std::ostream& os, test_suite const& master);
+
+// The listing CTest discovery reads (--list_content=ctest): between a begin
+// and an end line, so text the module prints itself is never taken for a
+// test case, one line per test case holding the --run_test filter that
+// chooses exactly it and its plain path, apart by a tab, each with "%",
+// line breaks, tabs, ";", "[" and "]" written as "%" and two hex digits.
+void list_test_cases_for_ctest(std::ostream& os, test_suite const& master);
 
 } // namespace ut_detail
 } // namespace unit_test

@@ -61,22 +61,34 @@ std::size_t comparison_index(check_type ct) {
     return ct == check_equal ? 0 : static_cast<std::size_t>(ct - check_ne) + 1;
 }
 
+// The failed check's text for the failure listener, written by the same
+// layout as the log's entry but apart from the log.
+struct failure_text {
+    std::string text;
+    failure_text& operator<<(const_string piece) {
+        text.append(piece.begin(), piece.end());
+        return *this;
+    }
+};
+
 // Writes the n texts of every second variable argument, starting at the
 // first (the expressions) or the second (the values).
-void write_every_second(va_list args, unsigned n, bool values) {
+template <class Out>
+void write_every_second(Out& out, va_list args, unsigned n, bool values) {
     for (unsigned i = 0; i < n; ++i) {
         char const* const expression = va_arg(args, char const*);
         char const* const value = va_arg(args, char const*);
         if (i > 0)
-            unit_test_log << const_string(", ");
-        unit_test_log << const_string(values ? value : expression);
+            out << const_string(", ");
+        out << const_string(values ? value : expression);
     }
 }
 
-// The pieces of the entry's text after the log::begin, location and level.
-void write_layout(check_type ct, bool passed, tool_wording const& w, std::string const& d,
-                  unsigned arg_count, va_list args) {
-    unit_test::unit_test_log_t& out = unit_test_log;
+// The pieces of the entry's text after the log::begin, location and level,
+// into the log or into a failure_text.
+template <class Out>
+void write_layout(Out& out, check_type ct, bool passed, tool_wording const& w,
+                  std::string const& d, unsigned arg_count, va_list args) {
     char const* const end_of_verdict = passed ? " doesn't exceed " : " exceeds ";
     switch (ct) {
     case check_predicate:
@@ -145,12 +157,12 @@ void write_layout(check_type ct, bool passed, tool_wording const& w, std::string
         out << const_string(w.prefix) << const_string(d) << const_string("( ");
         va_list again;
         va_copy(again, args);
-        write_every_second(again, arg_count, false);
+        write_every_second(out, again, arg_count, false);
         va_end(again);
         out << const_string(" )") << const_string(w.suffix);
         if (!passed) {
             out << const_string(" for ( ");
-            write_every_second(args, arg_count, true);
+            write_every_second(out, args, arg_count, true);
             out << const_string(" )");
         }
         break;
@@ -198,20 +210,28 @@ void check_impl(predicate_result const& pr, basic_wrap_stringstream<char>& descr
             unit_test_log << log::file(file_name) << log::line(line_num)
                           << log::checkpoint(description.str());
         } else {
-            failed_check_capture capture(!passed && tl != tool_warning, file_name, line_num,
-                                         tl == tool_fatal);
             unit_test_log << log::begin() << log::file(file_name) << log::line(line_num)
                           << (at == at_message_level ? log_message : wording.level);
             va_list args;
             va_start(args, arg_count);
-            write_layout(ct, passed, wording, description.str(), arg_count, args);
+            write_layout(unit_test_log, ct, passed, wording, description.str(), arg_count, args);
             va_end(args);
             if (at != at_message_level && pr.has_message())
                 unit_test_log << const_string(". ") << const_string(pr.message_stream->str());
-            if (!passed && at != at_message_level)
-                write_check_context();
-            unit_test_log << log::end();
-            capture.entry_written();
+            std::string const context =
+                !passed && at != at_message_level ? check_context_suffix_of_check() : std::string();
+            unit_test_log << const_string(context) << log::end();
+            if (!passed && tl != tool_warning && s_failure_listener) {
+                failure_text failure;
+                va_start(args, arg_count);
+                write_layout(failure, ct, passed, wording, description.str(), arg_count, args);
+                va_end(args);
+                if (ct != plain_message && pr.has_message())
+                    failure << const_string(". ") << const_string(pr.message_stream->str());
+                failure << const_string(context);
+                s_failure_listener->check_failed(file_name, line_num, tl == tool_fatal,
+                                                 failure.text);
+            }
             if (passed)
                 fast_pass::passing_check_done();
         }

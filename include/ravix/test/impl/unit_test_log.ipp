@@ -3,7 +3,6 @@
 #include <ravix/test/unit_test_log.hpp>
 
 #include <ravix/test/execution_monitor.hpp>
-#include <ravix/test/impl/failure_listener.hpp>
 #include <ravix/test/impl/fast_pass.hpp>
 #include <ravix/test/impl/stream_format.hpp>
 #include <ravix/test/output/compiler_log_formatter.hpp>
@@ -283,8 +282,6 @@ unit_test_log_t& unit_test_log_t::operator<<(log_level lev) {
 }
 
 unit_test_log_t& unit_test_log_t::operator<<(const_string value) {
-    if (test_tools::tt_detail::s_failed_check_text)
-        test_tools::tt_detail::s_failed_check_text->append(value.begin(), value.end());
     unit_test_log_impl& impl = s_log_impl();
     if (impl.entry_data.level < impl.threshold_level)
         return *this;

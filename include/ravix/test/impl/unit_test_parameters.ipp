@@ -37,6 +37,7 @@ output_format s_log_format;
 long s_detect_mem_leaks;
 unsigned s_random_seed;
 bool s_list_content;
+bool s_list_for_ctest;
 const_string s_junit_file; // points into argv or the environment
 const_string s_shard;
 unsigned s_max_failures;
@@ -44,6 +45,7 @@ unsigned s_repeat;
 bool s_repeat_until_failure;
 runtime_config::color_choice s_color_output;
 bool s_help;
+int s_dependency_skip_code;
 
 using runtime_config::ut_detail::parameter_row;
 using runtime_config::ut_detail::parameter_word;
@@ -95,6 +97,13 @@ parameter_word const s_format_words[] = {
     {"XML", output_xml},
     {nullptr, 0},
 };
+// Taken exactly as written, as yes and no are.
+parameter_word const s_list_content_words[] = {
+    {"yes", 1},
+    {"no", 0},
+    {"ctest", 2},
+    {nullptr, 0},
+};
 parameter_word const s_color_words[] = {
     {"auto", runtime_config::color_auto},
     {"yes", runtime_config::color_yes},
@@ -124,7 +133,10 @@ parameter_row const s_parameter_rows[] = {
      [](parameter_row const&, const_string v) { s_catch_sys_errors = !is_word(v, "no"); }},
     {"RAVIX_TESTS_TO_RUN", "--run_test", runtime_config::ut_detail::kind_text, nullptr,
      "paths of suites and test cases, with * and !", "every test case", "which test units run",
-     nullptr, [](parameter_row const&, const_string v) { s_tests_to_run = v; }},
+     "TESTBRIDGE_TEST_ONLY",
+     [](parameter_row const&, const_string v) {
+         s_tests_to_run = v.is_empty() ? const_string(std::getenv("TESTBRIDGE_TEST_ONLY")) : v;
+     }},
     {"RAVIX_TEST_RANDOM", "--random", runtime_config::ut_detail::kind_number, nullptr,
      "0, 1 or a seed", "0",
      "0: declared order; 1: shuffled with a seed from the clock; else shuffled with that seed",
@@ -166,9 +178,15 @@ parameter_row const s_parameter_rows[] = {
      [](parameter_row const&, const_string v) {
          s_detect_mem_leaks = v.is_empty() ? 1 : runtime_config::ut_detail::interpret_long(v);
      }},
-    {"RAVIX_TEST_LIST_CONTENT", "--list_content", runtime_config::ut_detail::kind_yes_no, nullptr,
-     "yes, no", "no", "yes: print the path of every test case, one a line, and run nothing",
-     nullptr, [](parameter_row const&, const_string v) { s_list_content = is_word(v, "yes"); }},
+    {"RAVIX_TEST_LIST_CONTENT", "--list_content", runtime_config::ut_detail::kind_yes_no,
+     s_list_content_words, nullptr, "no",
+     "yes: print the path of every test case, one a line, and run nothing; ctest: the listing "
+     "CTest discovery reads",
+     nullptr,
+     [](parameter_row const&, const_string v) {
+         s_list_for_ctest = is_word(v, "ctest");
+         s_list_content = is_word(v, "yes") || s_list_for_ctest;
+     }},
     // Distributed runners name their files and shards in variables of their
     // own; the library's parameters come first.
     {"RAVIX_TEST_JUNIT_FILE", "--junit_file", runtime_config::ut_detail::kind_text, nullptr,
@@ -179,6 +197,26 @@ parameter_row const s_parameter_rows[] = {
     {"RAVIX_TEST_SHARD", "--shard", runtime_config::ut_detail::kind_text, nullptr, "INDEX/TOTAL",
      "all", "run only this share of the test cases", "TEST_SHARD_INDEX and TEST_TOTAL_SHARDS",
      [](parameter_row const&, const_string v) { s_shard = v; }},
+    {"RAVIX_TEST_DEPENDENCY_SKIP_CODE", "--dependency_skip_code",
+     runtime_config::ut_detail::kind_number, nullptr, "a number from 1 to 255", "none",
+     "the exit code of a run whose every chosen test case was skipped for a failed dependency "
+     "it brought along",
+     nullptr,
+     [](parameter_row const&, const_string v) {
+         s_dependency_skip_code = 0;
+         if (v.is_empty())
+             return;
+         unsigned code = 0;
+         try {
+             code = runtime_config::ut_detail::interpret_unsigned(v);
+         } catch (bad_lexical_cast const&) {
+         }
+         if (code == 0 || code > 255)
+             throw std::logic_error("invalid dependency skip code \"" +
+                                    std::string(v.begin(), v.end()) +
+                                    "\": a number from 1 to 255");
+         s_dependency_skip_code = static_cast<int>(code);
+     }},
     {"RAVIX_TEST_MAX_FAILURES", "--max_failures", runtime_config::ut_detail::kind_number, nullptr,
      "a number", "0 (no limit)",
      "end the run after this many failed test cases; the rest are skipped", nullptr,
@@ -326,6 +364,7 @@ output_format log_format() { return s_log_format; }
 long detect_memory_leak() { return s_detect_mem_leaks; }
 unsigned random_seed() { return s_random_seed; }
 bool list_content() { return s_list_content; }
+bool list_content_for_ctest() { return s_list_for_ctest; }
 const_string junit_file() { return s_junit_file; }
 const_string shard() { return s_shard; }
 unsigned max_failures() { return s_max_failures; }
@@ -333,6 +372,7 @@ unsigned repeat() { return s_repeat; }
 bool repeat_until_failure() { return s_repeat_until_failure; }
 color_choice color_output() { return s_color_output; }
 bool help() { return s_help; }
+int dependency_skip_code() { return s_dependency_skip_code; }
 
 } // namespace runtime_config
 } // namespace unit_test

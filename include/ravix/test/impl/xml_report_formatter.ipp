@@ -2,6 +2,7 @@
 // test tree, all on one line.
 #include <ravix/test/output/xml_report_formatter.hpp>
 
+#include <ravix/test/impl/print_classic_number.hpp>
 #include <ravix/test/impl/report_result_word.hpp>
 #include <ravix/test/results_collector.hpp>
 #include <ravix/test/xml_printer.hpp>
@@ -18,6 +19,12 @@ char const* element_name(test_unit const& tu) {
     return tu.type == unit_type_case ? "TestCase" : "TestSuite";
 }
 
+void print_count(std::ostream& ostr, char const* name, unsigned long value) {
+    ostr << ' ' << name << "=\"";
+    ut_detail::print_classic_number(ostr, value);
+    ostr << '"';
+}
+
 } // namespace
 
 void xml_report_formatter::results_report_start(std::ostream& ostr) { ostr << "<TestResult>"; }
@@ -31,12 +38,15 @@ void xml_report_formatter::test_unit_report_start(test_unit const& tu, std::ostr
     print_escaped(ostr, tu.name);
     ostr << "\" result=\"";
     print_escaped(ostr, ut_detail::report_result_word(r));
-    ostr << "\" assertions_passed=\"" << r.assertions_passed << "\" assertions_failed=\""
-         << r.assertions_failed << "\" expected_failures=\"" << r.expected_failures << '"';
-
-    if (tu.type == unit_type_suite)
-        ostr << " test_cases_passed=\"" << r.test_cases_passed << "\" test_cases_failed=\""
-             << r.test_cases_failed << "\" test_cases_skipped=\"" << r.test_cases_skipped << '"';
+    ostr << '"';
+    print_count(ostr, "assertions_passed", r.assertions_passed);
+    print_count(ostr, "assertions_failed", r.assertions_failed);
+    print_count(ostr, "expected_failures", r.expected_failures);
+    if (tu.type == unit_type_suite) {
+        print_count(ostr, "test_cases_passed", r.test_cases_passed);
+        print_count(ostr, "test_cases_failed", r.test_cases_failed);
+        print_count(ostr, "test_cases_skipped", r.test_cases_skipped);
+    }
 
     ostr << '>';
 }

@@ -25,7 +25,10 @@
 #include <ravix/test/impl/fast_pass.ipp>
 #include <ravix/test/impl/framework.ipp>
 #include <ravix/test/impl/framework_init.ipp>
+#include <ravix/test/impl/junit_document.ipp>
+#include <ravix/test/impl/junit_file.ipp>
 #include <ravix/test/impl/junit_writer.ipp>
+#include <ravix/test/impl/output_path.ipp>
 #include <ravix/test/impl/output_test_stream.ipp>
 #include <ravix/test/impl/parameter_help.ipp>
 #include <ravix/test/impl/parameter_warnings.ipp>

@@ -1,7 +1,7 @@
 // The JUnit XML writer that CI servers read: an observer of its own, started
 // by framework::init only when a JUnit file is asked for.
-#ifndef RAVIX_TEST_IMPL_JUNIT_WRITER_HPP
-#define RAVIX_TEST_IMPL_JUNIT_WRITER_HPP
+#ifndef RAVIX_TEST_OUTPUT_JUNIT_WRITER_HPP
+#define RAVIX_TEST_OUTPUT_JUNIT_WRITER_HPP
 
 #include <ravix/test/basic_cstring.hpp>
 

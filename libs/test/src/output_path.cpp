@@ -1,0 +1,2 @@
+// Compiled unit of output_path.
+#include <ravix/test/impl/output_path.ipp>

@@ -1,0 +1,11 @@
+// A failing test case and one that depends on it, a passing one and one that
+// depends on that: the failure is counted once, its dependant is skipped.
+#define RAVIX_TEST_MODULE dependants
+#include <ravix/test/unit_test.hpp>
+
+using namespace ravix::unit_test;
+
+RAVIX_AUTO_TEST_CASE(fails) { RAVIX_CHECK_EQUAL(1, 2); }
+RAVIX_AUTO_TEST_CASE(needs_the_failure, depends_on("fails")) { RAVIX_CHECK(true); }
+RAVIX_AUTO_TEST_CASE(passes) { RAVIX_CHECK(true); }
+RAVIX_AUTO_TEST_CASE(needs_the_pass, depends_on("passes")) { RAVIX_CHECK(true); }
