@@ -15,8 +15,8 @@
 
 namespace {
 
-using ravix::unit_test::runtime_config::ut_detail::parameter_row;
-using ravix::unit_test::runtime_config::ut_detail::parameters;
+using ravix::unit_test::ut_detail::parameter_row;
+using ravix::unit_test::ut_detail::parameters;
 
 // Every row of the parameter table, so a new parameter is fuzzed as soon as
 // it exists.
@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(uint8_t const* data, std::size_t size) {
     // The warnings are made, but kept off the fuzzer's own output.
     static std::ostringstream warnings;
     warnings.str(std::string());
-    ravix::unit_test::runtime_config::ut_detail::set_warning_stream(&warnings);
+    ravix::unit_test::ut_detail::set_warning_stream(&warnings);
     try {
         ravix::unit_test::runtime_config::init(&argc, argv.data());
     } catch (ravix::bad_lexical_cast const&) {

@@ -13,13 +13,14 @@
 #include <vector>
 
 namespace rc = ravix::unit_test::runtime_config;
+namespace ud = ravix::unit_test::ut_detail;
 
 namespace {
 
 // Runs the reader on the arguments, with no RAVIX_ variable set, and
 // returns what it warned.
 std::string warnings_for(std::vector<std::string> args) {
-    for (rc::ut_detail::parameter_row const& row : rc::ut_detail::parameters())
+    for (ud::parameter_row const& row : ud::parameters())
         unsetenv(row.env_name);
     args.insert(args.begin(), "module");
     std::vector<char*> argv;
@@ -28,9 +29,9 @@ std::string warnings_for(std::vector<std::string> args) {
     argv.push_back(nullptr);
     int argc = static_cast<int>(args.size());
     std::ostringstream out;
-    rc::ut_detail::set_warning_stream(&out);
+    ud::set_warning_stream(&out);
     rc::init(&argc, argv.data());
-    rc::ut_detail::set_warning_stream(nullptr);
+    ud::set_warning_stream(nullptr);
     return out.str();
 }
 
@@ -38,16 +39,16 @@ std::string warnings_for(std::vector<std::string> args) {
 
 TEST(parameter_table, names_every_parameter_once) {
     std::set<std::string> cla_names, env_names;
-    for (rc::ut_detail::parameter_row const& row : rc::ut_detail::parameters()) {
+    for (ud::parameter_row const& row : ud::parameters()) {
         EXPECT_TRUE(cla_names.insert(row.cla_name).second) << row.cla_name;
         EXPECT_TRUE(env_names.insert(row.env_name).second) << row.env_name;
         EXPECT_EQ(std::string(row.cla_name).compare(0, 2, "--"), 0) << row.cla_name;
         EXPECT_EQ(std::string(row.env_name).compare(0, 6, "RAVIX_"), 0) << row.env_name;
         EXPECT_TRUE(row.help && *row.help && row.default_value && *row.default_value);
         // A word parameter has its words; a yes/no one may take further exact words.
-        if (row.kind == rc::ut_detail::kind_word) {
+        if (row.kind == ud::kind_word) {
             EXPECT_NE(row.words, nullptr) << row.cla_name;
-        } else if (row.kind != rc::ut_detail::kind_yes_no) {
+        } else if (row.kind != ud::kind_yes_no) {
             EXPECT_EQ(row.words, nullptr) << row.cla_name;
         }
     }
@@ -125,9 +126,9 @@ TEST(parameter_warnings, name_the_variable_a_value_came_from) {
     char* argv[] = {program, nullptr};
     int argc = 1;
     std::ostringstream out;
-    rc::ut_detail::set_warning_stream(&out);
+    ud::set_warning_stream(&out);
     rc::init(&argc, argv);
-    rc::ut_detail::set_warning_stream(nullptr);
+    ud::set_warning_stream(nullptr);
     unsetenv("RAVIX_TEST_LOG_FORMAT");
     EXPECT_EQ(out.str(), "Ravix.Test: warning: \"RAVIX_TEST_LOG_FORMAT=json\" is read as the "
                          "default, HRF; the values are: HRF, CLF, XML\n");
@@ -161,7 +162,7 @@ TEST(parameter_table, is_the_table_of_the_readme) {
     std::size_t const body = begin + sizeof begin_mark - 1;
 
     std::ostringstream generated;
-    rc::ut_detail::write_parameter_markdown(generated);
+    ud::write_parameter_markdown(generated);
     char const* const update = std::getenv("RAVIX_README_UPDATE");
     if (update && std::string(update) == "1") {
         text.replace(body, end - body, generated.str());

@@ -9,8 +9,8 @@
 #include <string>
 
 using ravix::unit_test::const_string;
-using ravix::unit_test::runtime_config::ut_detail::interpret_long;
-using ravix::unit_test::runtime_config::ut_detail::interpret_unsigned;
+using ravix::unit_test::ut_detail::interpret_long;
+using ravix::unit_test::ut_detail::interpret_unsigned;
 
 TEST(interpret_long, reads_an_optional_minus_and_the_digits_that_follow) {
     struct {

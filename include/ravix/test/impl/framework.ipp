@@ -276,6 +276,8 @@ void test_unit_aborted() {
     s_frk_impl().notify([&](test_observer& to) { to.test_unit_aborted(tu); });
 }
 
+} // namespace framework
+
 namespace ut_detail {
 unsigned long assertions_failed_outside_test_cases() {
     return s_frk_impl().failures_outside_test_cases;
@@ -283,7 +285,5 @@ unsigned long assertions_failed_outside_test_cases() {
 
 void set_master_suite(test_suite const& master) { s_frk_impl().master_suite_id = master.id; }
 } // namespace ut_detail
-
-} // namespace framework
 } // namespace unit_test
 } // namespace ravix

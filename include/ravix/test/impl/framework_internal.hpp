@@ -7,7 +7,6 @@ namespace ravix {
 namespace unit_test {
 class test_suite;
 
-namespace framework {
 namespace ut_detail {
 
 // Failed assertions made while no test case ran (in init_unit_test_suite,
@@ -18,7 +17,6 @@ unsigned long assertions_failed_outside_test_cases();
 void set_master_suite(test_suite const& master);
 
 } // namespace ut_detail
-} // namespace framework
 } // namespace unit_test
 } // namespace ravix
 

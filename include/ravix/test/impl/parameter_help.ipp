@@ -7,7 +7,6 @@
 
 namespace ravix {
 namespace unit_test {
-namespace runtime_config {
 namespace ut_detail {
 
 void write_values(std::ostream& os, parameter_row const& row) {
@@ -56,6 +55,5 @@ void write_parameter_markdown(std::ostream& os) {
 }
 
 } // namespace ut_detail
-} // namespace runtime_config
 } // namespace unit_test
 } // namespace ravix

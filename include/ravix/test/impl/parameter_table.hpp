@@ -10,7 +10,6 @@
 
 namespace ravix {
 namespace unit_test {
-namespace runtime_config {
 namespace ut_detail {
 
 enum parameter_kind {
@@ -73,7 +72,6 @@ void write_help(std::ostream& os, char const* program);
 void write_parameter_markdown(std::ostream& os);
 
 } // namespace ut_detail
-} // namespace runtime_config
 } // namespace unit_test
 } // namespace ravix
 

@@ -14,7 +14,6 @@
 
 namespace ravix {
 namespace unit_test {
-namespace runtime_config {
 namespace ut_detail {
 
 namespace {
@@ -190,6 +189,5 @@ void warn_about_arguments(int argc, char** argv) {
 }
 
 } // namespace ut_detail
-} // namespace runtime_config
 } // namespace unit_test
 } // namespace ravix

@@ -1,5 +1,7 @@
 // The listing of test cases by path, for people and tools that run them one
 // by one.
+#include <ravix/test/impl/test_listing.hpp>
+
 #include <ravix/test/framework.hpp>
 #include <ravix/test/impl/test_selection_internal.hpp>
 #include <ravix/test/unit_test_suite.hpp>

@@ -4,6 +4,7 @@
 
 #include <ravix/test/framework.hpp>
 #include <ravix/test/impl/test_selection_internal.hpp>
+#include <ravix/test/impl/test_sharding.hpp>
 #include <ravix/test/unit_test_suite.hpp>
 
 #include <algorithm>

@@ -42,14 +42,6 @@ std::vector<bool> select_nodes(std::vector<selection_node> const& nodes, const_s
 void record_brought_along(unsigned long case_id);
 bool brought_along(unsigned long case_id);
 
-// The share of shard index (from 0) of total: the test cases are taken in
-// listing order, each with every test case it depends on (through its own
-// dependencies or its suites') as one group, and the groups dealt round-robin,
-// so the shards together hold every test case once and a dependency always
-// runs in its dependent's shard. Suites holding a kept node are kept.
-std::vector<bool> shard_nodes(std::vector<selection_node> const& nodes, unsigned index,
-                              unsigned total);
-
 // The tree of master holding only the share of shard index of total; master
 // itself when that is everything.
 test_suite* select_shard(test_suite& master, unsigned index, unsigned total);
@@ -59,18 +51,6 @@ test_suite* select_shard(test_suite& master, unsigned index, unsigned total);
 inline bool is_filter_special(char c) {
     return c == '\\' || c == '/' || c == ',' || c == '*' || c == '!';
 }
-
-// Writes the path of every test case below master, one a line, in the
-// declared order (never shuffled), each name written the way a filter takes
-// it, so that every line selects exactly its test case.
-void list_test_cases(std::ostream& os, test_suite const& master);
-
-// The listing CTest discovery reads (--list_content=ctest): between a begin
-// and an end line, so text the module prints itself is never taken for a
-// test case, one line per test case holding the --run_test filter that
-// chooses exactly it and its plain path, apart by a tab, each with "%",
-// line breaks, tabs, ";", "[" and "]" written as "%" and two hex digits.
-void list_test_cases_for_ctest(std::ostream& os, test_suite const& master);
 
 } // namespace ut_detail
 } // namespace unit_test

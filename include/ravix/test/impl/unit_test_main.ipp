@@ -5,6 +5,7 @@
 #include <ravix/test/impl/output_path.hpp>
 #include <ravix/test/impl/parameter_table.hpp>
 #include <ravix/test/impl/run_control.hpp>
+#include <ravix/test/impl/test_listing.hpp>
 #include <ravix/test/impl/test_selection_internal.hpp>
 #include <ravix/test/results_collector.hpp>
 #include <ravix/test/results_reporter.hpp>
@@ -97,7 +98,7 @@ int run_test_module(int argc, char* argv[]) {
 
     framework::init(argc, argv);
     if (runtime_config::help()) {
-        runtime_config::ut_detail::write_help(std::cout, argc > 0 ? argv[0] : nullptr);
+        ut_detail::write_help(std::cout, argc > 0 ? argv[0] : nullptr);
         return 0;
     }
     if (runtime_config::list_content()) {
@@ -119,7 +120,7 @@ int run_test_module(int argc, char* argv[]) {
         results_collector.results(framework::master_test_suite().id).result_code());
     // A check that failed before any test case ran belongs to no record;
     // it must still keep the run from passing.
-    if (code == 0 && framework::ut_detail::assertions_failed_outside_test_cases() != 0)
+    if (code == 0 && ut_detail::assertions_failed_outside_test_cases() != 0)
         return 201;
     return code;
 }

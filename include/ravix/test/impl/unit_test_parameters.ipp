@@ -47,13 +47,13 @@ runtime_config::color_choice s_color_output;
 bool s_help;
 int s_dependency_skip_code;
 
-using runtime_config::ut_detail::parameter_row;
-using runtime_config::ut_detail::parameter_word;
+using ut_detail::parameter_row;
+using ut_detail::parameter_word;
 
 bool is_word(const_string value, char const* word) { return value == const_string(word); }
 
 int word_value(parameter_row const& row, const_string value, int invalid) {
-    parameter_word const* found = runtime_config::ut_detail::find_word(row, value);
+    parameter_word const* found = ut_detail::find_word(row, value);
     return found ? found->value : invalid;
 }
 
@@ -63,7 +63,7 @@ unsigned count_of(parameter_row const& row, const_string value) {
     if (value.is_empty())
         return 0;
     try {
-        return runtime_config::ut_detail::interpret_unsigned(value);
+        return ut_detail::interpret_unsigned(value);
     } catch (bad_lexical_cast const&) {
         throw std::logic_error(std::string("invalid value of ") + row.cla_name + ": \"" +
                                std::string(value.begin(), value.end()) +
@@ -115,57 +115,57 @@ parameter_word const s_color_words[] = {
 // the parameters before it keep their new values and those after it their
 // old ones.
 parameter_row const s_parameter_rows[] = {
-    {"RAVIX_TEST_RESULT_CODE", "--result_code", runtime_config::ut_detail::kind_yes_no, nullptr,
+    {"RAVIX_TEST_RESULT_CODE", "--result_code", ut_detail::kind_yes_no, nullptr,
      "yes, no", "yes", "no: always exit with 0", nullptr,
      [](parameter_row const&, const_string v) { s_no_result_code = is_word(v, "no"); }},
-    {"RAVIX_TEST_SAVE_PATTERN", "--save_pattern", runtime_config::ut_detail::kind_yes_no, nullptr,
+    {"RAVIX_TEST_SAVE_PATTERN", "--save_pattern", ut_detail::kind_yes_no, nullptr,
      "yes, no", "no", "yes: output test streams record their pattern files", nullptr,
      [](parameter_row const&, const_string v) { s_save_pattern = is_word(v, "yes"); }},
-    {"RAVIX_TEST_BUILD_INFO", "--build_info", runtime_config::ut_detail::kind_yes_no, nullptr,
+    {"RAVIX_TEST_BUILD_INFO", "--build_info", ut_detail::kind_yes_no, nullptr,
      "yes, no", "no", "yes: platform, compiler and library versions in the log", nullptr,
      [](parameter_row const&, const_string v) { s_show_build_info = is_word(v, "yes"); }},
-    {"RAVIX_TEST_SHOW_PROGRESS", "--show_progress", runtime_config::ut_detail::kind_yes_no, nullptr,
+    {"RAVIX_TEST_SHOW_PROGRESS", "--show_progress", ut_detail::kind_yes_no, nullptr,
      "yes, no", "no", "yes: a progress bar on standard output", nullptr,
      [](parameter_row const&, const_string v) { s_show_progress = is_word(v, "yes"); }},
     {"RAVIX_TEST_CATCH_SYSTEM_ERRORS", "--catch_system_errors",
-     runtime_config::ut_detail::kind_yes_no, nullptr, "yes, no", "yes",
+     ut_detail::kind_yes_no, nullptr, "yes, no", "yes",
      "no: leave fault signals alone", nullptr,
      [](parameter_row const&, const_string v) { s_catch_sys_errors = !is_word(v, "no"); }},
-    {"RAVIX_TESTS_TO_RUN", "--run_test", runtime_config::ut_detail::kind_text, nullptr,
+    {"RAVIX_TESTS_TO_RUN", "--run_test", ut_detail::kind_text, nullptr,
      "paths of suites and test cases, with * and !", "every test case", "which test units run",
      "TESTBRIDGE_TEST_ONLY",
      [](parameter_row const&, const_string v) {
          s_tests_to_run = v.is_empty() ? const_string(std::getenv("TESTBRIDGE_TEST_ONLY")) : v;
      }},
-    {"RAVIX_TEST_RANDOM", "--random", runtime_config::ut_detail::kind_number, nullptr,
+    {"RAVIX_TEST_RANDOM", "--random", ut_detail::kind_number, nullptr,
      "0, 1 or a seed", "0",
      "0: declared order; 1: shuffled with a seed from the clock; else shuffled with that seed",
      nullptr,
      [](parameter_row const&, const_string v) {
-         s_random_seed = v.is_empty() ? 0u : runtime_config::ut_detail::interpret_unsigned(v);
+         s_random_seed = v.is_empty() ? 0u : ut_detail::interpret_unsigned(v);
      }},
-    {"RAVIX_TEST_LOG_LEVEL", "--log_level", runtime_config::ut_detail::kind_word, s_log_level_words,
+    {"RAVIX_TEST_LOG_LEVEL", "--log_level", ut_detail::kind_word, s_log_level_words,
      nullptr, "error", "the least level of the log entries written", nullptr,
      [](parameter_row const& row, const_string v) {
          s_log_level = static_cast<log_level>(word_value(row, v, log_invalid));
      }},
-    {"RAVIX_TEST_REPORT_LEVEL", "--report_level", runtime_config::ut_detail::kind_word,
+    {"RAVIX_TEST_REPORT_LEVEL", "--report_level", ut_detail::kind_word,
      s_report_level_words, nullptr, "confirm", "how much the final report tells", nullptr,
      [](parameter_row const& row, const_string v) {
          s_report_level = static_cast<report_level>(word_value(row, v, report_invalid));
      }},
-    {"RAVIX_TEST_REPORT_FORMAT", "--report_format", runtime_config::ut_detail::kind_word,
+    {"RAVIX_TEST_REPORT_FORMAT", "--report_format", ut_detail::kind_word,
      s_format_words, nullptr, "HRF", "the format of the final report", nullptr,
      [](parameter_row const& row, const_string v) {
          s_report_format = static_cast<output_format>(word_value(row, v, output_hrf));
      }},
-    {"RAVIX_TEST_LOG_FORMAT", "--log_format", runtime_config::ut_detail::kind_word, s_format_words,
+    {"RAVIX_TEST_LOG_FORMAT", "--log_format", ut_detail::kind_word, s_format_words,
      nullptr, "HRF", "the format of the log", nullptr,
      [](parameter_row const& row, const_string v) {
          s_log_format = static_cast<output_format>(word_value(row, v, output_hrf));
      }},
     // After the two single formats, so that it overrides both.
-    {"RAVIX_TEST_OUTPUT_FORMAT", "--output_format", runtime_config::ut_detail::kind_word,
+    {"RAVIX_TEST_OUTPUT_FORMAT", "--output_format", ut_detail::kind_word,
      s_format_words, nullptr, "HRF", "the format of both the log and the report", nullptr,
      [](parameter_row const& row, const_string v) {
          if (!v.is_empty())
@@ -173,12 +173,12 @@ parameter_row const s_parameter_rows[] = {
                  static_cast<output_format>(word_value(row, v, output_hrf));
      }},
     {"RAVIX_TEST_DETECT_MEMORY_LEAK", "--detect_memory_leak",
-     runtime_config::ut_detail::kind_number, nullptr, "a number", "1",
+     ut_detail::kind_number, nullptr, "a number", "1",
      "for a leak detector where one exists", nullptr,
      [](parameter_row const&, const_string v) {
-         s_detect_mem_leaks = v.is_empty() ? 1 : runtime_config::ut_detail::interpret_long(v);
+         s_detect_mem_leaks = v.is_empty() ? 1 : ut_detail::interpret_long(v);
      }},
-    {"RAVIX_TEST_LIST_CONTENT", "--list_content", runtime_config::ut_detail::kind_yes_no,
+    {"RAVIX_TEST_LIST_CONTENT", "--list_content", ut_detail::kind_yes_no,
      s_list_content_words, nullptr, "no",
      "yes: print the path of every test case, one a line, and run nothing; ctest: the listing "
      "CTest discovery reads",
@@ -189,16 +189,16 @@ parameter_row const s_parameter_rows[] = {
      }},
     // Distributed runners name their files and shards in variables of their
     // own; the library's parameters come first.
-    {"RAVIX_TEST_JUNIT_FILE", "--junit_file", runtime_config::ut_detail::kind_text, nullptr,
+    {"RAVIX_TEST_JUNIT_FILE", "--junit_file", ut_detail::kind_text, nullptr,
      "a path", "none", "also write JUnit XML there", "XML_OUTPUT_FILE",
      [](parameter_row const&, const_string v) {
          s_junit_file = v.is_empty() ? const_string(std::getenv("XML_OUTPUT_FILE")) : v;
      }},
-    {"RAVIX_TEST_SHARD", "--shard", runtime_config::ut_detail::kind_text, nullptr, "INDEX/TOTAL",
+    {"RAVIX_TEST_SHARD", "--shard", ut_detail::kind_text, nullptr, "INDEX/TOTAL",
      "all", "run only this share of the test cases", "TEST_SHARD_INDEX and TEST_TOTAL_SHARDS",
      [](parameter_row const&, const_string v) { s_shard = v; }},
     {"RAVIX_TEST_DEPENDENCY_SKIP_CODE", "--dependency_skip_code",
-     runtime_config::ut_detail::kind_number, nullptr, "a number from 1 to 255", "none",
+     ut_detail::kind_number, nullptr, "a number from 1 to 255", "none",
      "the exit code of a run whose every chosen test case was skipped for a failed dependency "
      "it brought along",
      nullptr,
@@ -208,7 +208,7 @@ parameter_row const s_parameter_rows[] = {
              return;
          unsigned code = 0;
          try {
-             code = runtime_config::ut_detail::interpret_unsigned(v);
+             code = ut_detail::interpret_unsigned(v);
          } catch (bad_lexical_cast const&) {
          }
          if (code == 0 || code > 255)
@@ -217,11 +217,11 @@ parameter_row const s_parameter_rows[] = {
                                     "\": a number from 1 to 255");
          s_dependency_skip_code = static_cast<int>(code);
      }},
-    {"RAVIX_TEST_MAX_FAILURES", "--max_failures", runtime_config::ut_detail::kind_number, nullptr,
+    {"RAVIX_TEST_MAX_FAILURES", "--max_failures", ut_detail::kind_number, nullptr,
      "a number", "0 (no limit)",
      "end the run after this many failed test cases; the rest are skipped", nullptr,
      [](parameter_row const& row, const_string v) { s_max_failures = count_of(row, v); }},
-    {"RAVIX_TEST_REPEAT", "--repeat", runtime_config::ut_detail::kind_number, nullptr,
+    {"RAVIX_TEST_REPEAT", "--repeat", ut_detail::kind_number, nullptr,
      "a number from 1", "1", "run the tests this many times; the report covers every run", nullptr,
      [](parameter_row const& row, const_string v) {
          s_repeat = count_of(row, v);
@@ -230,10 +230,10 @@ parameter_row const s_parameter_rows[] = {
                                     "once)");
      }},
     {"RAVIX_TEST_REPEAT_UNTIL_FAILURE", "--repeat_until_failure",
-     runtime_config::ut_detail::kind_yes_no, nullptr, "yes, no", "no",
+     ut_detail::kind_yes_no, nullptr, "yes, no", "no",
      "yes: repeat until a run fails (at most --repeat times, when given)", nullptr,
      [](parameter_row const&, const_string v) { s_repeat_until_failure = is_word(v, "yes"); }},
-    {"RAVIX_TEST_COLOR_OUTPUT", "--color_output", runtime_config::ut_detail::kind_word,
+    {"RAVIX_TEST_COLOR_OUTPUT", "--color_output", ut_detail::kind_word,
      s_color_words, nullptr, "auto (no when NO_COLOR is set)",
      "colour errors, warnings and the report's verdict; auto: only on a terminal",
      nullptr,
@@ -291,8 +291,6 @@ bool asks_for_help(int argc, char** argv) {
 
 } // namespace
 
-namespace runtime_config {
-
 namespace ut_detail {
 
 parameter_rows parameters() {
@@ -339,6 +337,8 @@ unsigned interpret_unsigned(const_string text) {
 }
 
 } // namespace ut_detail
+
+namespace runtime_config {
 
 void init(int* argc, char** argv) {
     s_help = argc && asks_for_help(*argc, argv);

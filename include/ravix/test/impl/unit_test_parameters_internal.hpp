@@ -7,7 +7,6 @@
 
 namespace ravix {
 namespace unit_test {
-namespace runtime_config {
 namespace ut_detail {
 
 // An optional "-" and the decimal digits that follow it; reading stops at the
@@ -21,7 +20,6 @@ long interpret_long(const_string text);
 unsigned interpret_unsigned(const_string text);
 
 } // namespace ut_detail
-} // namespace runtime_config
 } // namespace unit_test
 } // namespace ravix
 
