@@ -9,9 +9,7 @@
 
 using namespace ravix::unit_test;
 
-RAVIX_AUTO_TEST_CASE(adds_numbers) {
-    RAVIX_CHECK_EQUAL(2 + 3, 5);
-}
+RAVIX_AUTO_TEST_CASE(adds_numbers) { RAVIX_CHECK_EQUAL(2 + 3, 5); }
 
 RAVIX_AUTO_TEST_SUITE(parsing)
 
@@ -42,6 +40,4 @@ RAVIX_FIXTURE_TEST_CASE(sums_fixture, numbers) {
 }
 
 // A known fault, kept visible without failing the run.
-RAVIX_AUTO_TEST_CASE(known_fault, expected_failures(1)) {
-    RAVIX_CHECK_EQUAL(0.1 + 0.2, 0.3);
-}
+RAVIX_AUTO_TEST_CASE(known_fault, expected_failures(1)) { RAVIX_CHECK_EQUAL(0.1 + 0.2, 0.3); }

@@ -3,12 +3,8 @@
 #define RAVIX_TEST_MODULE single_file
 #include <ravix/test/included/unit_test.hpp>
 
-RAVIX_AUTO_TEST_CASE(arithmetic) {
-    RAVIX_CHECK_EQUAL(6 * 7, 42);
-}
+RAVIX_AUTO_TEST_CASE(arithmetic) { RAVIX_CHECK_EQUAL(6 * 7, 42); }
 
 RAVIX_AUTO_TEST_SUITE(text)
-RAVIX_AUTO_TEST_CASE(lengths) {
-    RAVIX_CHECK_EQUAL(std::string("ravix").size(), 5u);
-}
+RAVIX_AUTO_TEST_CASE(lengths) { RAVIX_CHECK_EQUAL(std::string("ravix").size(), 5u); }
 RAVIX_AUTO_TEST_SUITE_END()

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: a Release build with warnings as
-# errors, a build under AddressSanitizer and UndefinedBehaviorSanitizer,
-# outside projects built against the installed library, a parent project
-# that adds the source tree, a static build, and the header-only
-# single-file module.
+# Checks the formatting, builds everything and runs every test: a Release
+# build with warnings as errors, a build under AddressSanitizer and
+# UndefinedBehaviorSanitizer, outside projects built against the installed
+# library, a parent project that adds the source tree, a static build, and
+# the header-only single-file module.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${BUILD_DIR:-$root/build}
@@ -23,6 +23,9 @@ if [ ${#missing[@]} -gt 0 ]; then
   step "Installing ${missing[*]}"
   apt-get update >/dev/null && apt-get install -y "${missing[@]}" >/dev/null
 fi
+
+step "Formatting: every C++ file as .clang-format says"
+"$root/scripts/check-format.sh"
 
 step "Release build and tests"
 cmake -S "$root" -B "$out/release" -DCMAKE_BUILD_TYPE=Release -DRAVIX_WERROR=ON \

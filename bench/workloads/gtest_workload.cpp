@@ -29,8 +29,7 @@ class failing_checks_test : public testing::Test {
     }
 };
 
-template <typename T>
-void register_cases(long size) {
+template <typename T> void register_cases(long size) {
     for (long i = 0; i < size; ++i)
         testing::RegisterTest("bench", ("case_" + std::to_string(i)).c_str(), nullptr, nullptr,
                               __FILE__, __LINE__, []() -> testing::Test* { return new T; });

@@ -48,8 +48,8 @@ struct shard_tree {
         std::string out;
         for (std::size_t n = 0; n < nodes.size(); ++n)
             if (k[n])
-                out += (out.empty() ? "" : " ") + std::string(nodes[n].name.begin(),
-                                                              nodes[n].name.end());
+                out += (out.empty() ? "" : " ") +
+                       std::string(nodes[n].name.begin(), nodes[n].name.end());
         return out;
     }
 };
@@ -78,8 +78,8 @@ TEST(ParseShard, ReadsTheOptionBeforeTheVariables) {
 }
 
 TEST(ParseShard, RefusesMalformedValues) {
-    char const* const bad_options[] = {"1", "1/", "/2", "2/2", "0/0", "-1/2", "1/+2", "a/b",
-                                       "1/2/3", " 1/2", "9999999999/2"};
+    char const* const bad_options[] = {"1",    "1/",  "/2",    "2/2",  "0/0",         "-1/2",
+                                       "1/+2", "a/b", "1/2/3", " 1/2", "9999999999/2"};
     for (char const* option : bad_options)
         EXPECT_THROW(parse_shard(const_string(option), nullptr, nullptr), std::logic_error)
             << option;

@@ -98,7 +98,7 @@ const_string module_name(char const* stringized);
 #define RAVIX_AUTO_TEST_CASE(...) RAVIX_AUTO_DETAIL_CASE(__VA_ARGS__, RAVIX_AUTO_DETAIL_END)
 #define RAVIX_AUTO_DETAIL_CASE(name, ...)                                                          \
     static void name();                                                                            \
-    static ::ravix::unit_test::ut_detail::auto_test_case_registrar const name##_ravix_registrar(    \
+    static ::ravix::unit_test::ut_detail::auto_test_case_registrar const name##_ravix_registrar(   \
         #name, &name, {__VA_ARGS__});                                                              \
     static void name()
 
@@ -117,7 +117,7 @@ const_string module_name(char const* stringized);
         name fixture;                                                                              \
         fixture.test_method();                                                                     \
     }                                                                                              \
-    static ::ravix::unit_test::ut_detail::auto_test_case_registrar const name##_ravix_registrar(    \
+    static ::ravix::unit_test::ut_detail::auto_test_case_registrar const name##_ravix_registrar(   \
         #name, &name##_ravix_invoker, {__VA_ARGS__});                                              \
     void name::test_method()
 
@@ -127,8 +127,8 @@ const_string module_name(char const* stringized);
 #define RAVIX_AUTO_TEST_SUITE(...) RAVIX_AUTO_DETAIL_SUITE(__VA_ARGS__, RAVIX_AUTO_DETAIL_END)
 #define RAVIX_AUTO_DETAIL_SUITE(name, ...)                                                         \
     namespace name {                                                                               \
-    static ::ravix::unit_test::ut_detail::auto_test_suite_registrar const RAVIX_AUTO_DETAIL_CAT(    \
-        ravix_auto_suite_, __LINE__)(#name, {__VA_ARGS__});
+    static ::ravix::unit_test::ut_detail::auto_test_suite_registrar const                          \
+        RAVIX_AUTO_DETAIL_CAT(ravix_auto_suite_, __LINE__)(#name, {__VA_ARGS__});
 #define RAVIX_AUTO_TEST_SUITE_END()                                                                \
     static ::ravix::unit_test::ut_detail::auto_test_suite_end const RAVIX_AUTO_DETAIL_CAT(         \
         ravix_auto_suite_end_, __LINE__);                                                          \

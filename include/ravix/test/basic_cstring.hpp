@@ -11,8 +11,7 @@
 namespace ravix {
 namespace unit_test {
 
-template <typename CharT>
-class basic_cstring {
+template <typename CharT> class basic_cstring {
 public:
     typedef typename std::remove_const<CharT>::type char_type;
     typedef CharT value_type;
@@ -52,8 +51,8 @@ typedef basic_cstring<char const> const_string;
 template <typename CharT>
 bool operator==(basic_cstring<CharT> const& x, basic_cstring<CharT> const& y) {
     return x.size() == y.size() &&
-           std::char_traits<typename basic_cstring<CharT>::char_type>::compare(
-               x.begin(), y.begin(), x.size()) == 0;
+           std::char_traits<typename basic_cstring<CharT>::char_type>::compare(x.begin(), y.begin(),
+                                                                               x.size()) == 0;
 }
 
 template <typename CharT>

@@ -12,8 +12,7 @@ namespace ut_detail {
 // The result type of a test case body, which carries no value.
 struct unused {};
 
-template <typename R>
-class callback0_impl {
+template <typename R> class callback0_impl {
 public:
     callback0_impl() : m_refs(1) {}
     virtual ~callback0_impl() {}
@@ -22,8 +21,7 @@ public:
     long m_refs;
 };
 
-template <typename R, typename F>
-class callback0_impl_t : public callback0_impl<R> {
+template <typename R, typename F> class callback0_impl_t : public callback0_impl<R> {
 public:
     explicit callback0_impl_t(F const& f) : m_f(f) {}
     R invoke() override { return m_f(); }
@@ -33,8 +31,7 @@ private:
 };
 
 // A body's own result is dropped, so void functions and lambdas fit.
-template <typename F>
-class callback0_impl_t<unused, F> : public callback0_impl<unused> {
+template <typename F> class callback0_impl_t<unused, F> : public callback0_impl<unused> {
 public:
     explicit callback0_impl_t(F const& f) : m_f(f) {}
     unused invoke() override {
@@ -48,8 +45,7 @@ private:
 
 } // namespace ut_detail
 
-template <typename R = ut_detail::unused>
-class callback0 {
+template <typename R = ut_detail::unused> class callback0 {
 public:
     callback0() : m_impl(nullptr) {}
 

@@ -69,7 +69,6 @@ protected:
                            int timeout, int& result, execution_exception& failure);
 
 private:
-
     call_wrapper* m_call_wrapper; // owned; null unless a wrapper was given
 };
 

@@ -29,8 +29,7 @@ void register_test_unit(test_suite* ts);
 
 test_unit const& get(unsigned long id, test_unit_type kind);
 
-template <typename UnitType>
-UnitType const& get(unsigned long id) {
+template <typename UnitType> UnitType const& get(unsigned long id) {
     return static_cast<UnitType const&>(get(id, ut_detail::unit_kind<UnitType>::value));
 }
 
@@ -59,6 +58,7 @@ void test_unit_aborted();
 #if defined(__GNUC__)
 __attribute__((visibility("default")))
 #endif
-ravix::unit_test::test_suite* init_unit_test_suite(int argc, char* argv[]);
+ravix::unit_test::test_suite*
+init_unit_test_suite(int argc, char* argv[]);
 
 #endif

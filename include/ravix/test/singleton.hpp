@@ -18,8 +18,7 @@ public:
 // Created on the first call of instance(), destroyed at process exit.
 // A derived service declares `friend class singleton<Derived>;` so that its
 // constructor may stay private.
-template <typename Derived>
-class singleton : private noncopyable {
+template <typename Derived> class singleton : private noncopyable {
 public:
     static Derived& instance() {
         static Derived the_instance;

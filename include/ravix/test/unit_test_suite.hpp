@@ -108,8 +108,7 @@ std::string normalize_test_case_name(const_string name);
 // code at each call.
 test_case* make_test_case(const_string expression, void (*body)());
 
-template <typename Body>
-test_case* make_test_case(const_string expression, Body const& body) {
+template <typename Body> test_case* make_test_case(const_string expression, Body const& body) {
     return new test_case(normalize_test_case_name(expression), callback0<unused>(body));
 }
 } // namespace ut_detail

@@ -81,12 +81,12 @@ test_suite* dependencies() {
     running_suite->add(new test_case("inner2", &says_hello));
     running_suite->depends_on(good);
 
-    for (test_unit* tu : {static_cast<test_unit*>(good), static_cast<test_unit*>(bad),
-                          static_cast<test_unit*>(on_good), static_cast<test_unit*>(on_bad),
-                          static_cast<test_unit*>(on_later), static_cast<test_unit*>(later),
-                          static_cast<test_unit*>(on_skipped),
-                          static_cast<test_unit*>(skipped_suite),
-                          static_cast<test_unit*>(running_suite)})
+    for (test_unit* tu :
+         {static_cast<test_unit*>(good), static_cast<test_unit*>(bad),
+          static_cast<test_unit*>(on_good), static_cast<test_unit*>(on_bad),
+          static_cast<test_unit*>(on_later), static_cast<test_unit*>(later),
+          static_cast<test_unit*>(on_skipped), static_cast<test_unit*>(skipped_suite),
+          static_cast<test_unit*>(running_suite)})
         master->add(tu);
     return master;
 }

@@ -157,11 +157,8 @@ test_suite* unguarded() {
 }
 
 e2e::scenario const s_scenarios[] = {
-    {"signals", &signals},
-    {"sigbus", &sigbus},
-    {"exceptions", &exceptions},
-    {"nested", &nested},
-    {"unguarded", &unguarded},
+    {"signals", &signals}, {"sigbus", &sigbus},       {"exceptions", &exceptions},
+    {"nested", &nested},   {"unguarded", &unguarded},
 };
 
 } // namespace

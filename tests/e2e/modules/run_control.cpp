@@ -71,12 +71,8 @@ test_suite* single_failure() {
 }
 
 e2e::scenario const s_scenarios[] = {
-    {"failures", &failures},
-    {"flaky_first", &flaky_first},
-    {"flaky_third", &flaky_third},
-    {"passing", &passing},
-    {"single_failure", &single_failure},
-    {"colours", &colours},
+    {"failures", &failures}, {"flaky_first", &flaky_first},       {"flaky_third", &flaky_third},
+    {"passing", &passing},   {"single_failure", &single_failure}, {"colours", &colours},
 };
 
 } // namespace

@@ -32,7 +32,8 @@ struct auto_unit_data {
 // the same however many there are.
 struct auto_registry_impl {
     auto_registry_impl() : unbalanced_ends(0) {
-        nodes.push_back(selection_node(const_string("master"), false, ut_detail::no_selection_node));
+        nodes.push_back(
+            selection_node(const_string("master"), false, ut_detail::no_selection_node));
         data.push_back(auto_unit_data());
     }
 
@@ -79,8 +80,8 @@ void decorate(auto_unit_data& data, std::initializer_list<test_unit_decorator> d
 std::string path_of(std::vector<selection_node> const& nodes, std::size_t n) {
     std::string path;
     for (; n != 0; n = nodes[n].parent)
-        path = std::string(nodes[n].name.begin(), nodes[n].name.end()) +
-               (path.empty() ? "" : "/") + path;
+        path = std::string(nodes[n].name.begin(), nodes[n].name.end()) + (path.empty() ? "" : "/") +
+               path;
     return path;
 }
 
@@ -137,8 +138,7 @@ void build_into(test_suite& master, const_string filter) {
             built[n] = new test_case(nodes[n].name, callback0<ut_detail::unused>(data.body));
             if (by_dependency[n])
                 ut_detail::record_brought_along(built[n]->id);
-        }
-        else
+        } else
             built[n] = new test_suite(nodes[n].name);
     }
     for (std::size_t n = nodes.size(); n-- > 0;) {
@@ -182,8 +182,9 @@ auto_test_suite_registrar::auto_test_suite_registrar(
     auto const key = std::make_pair(reg.current_suite(), std::string(name));
     auto found = reg.suites_by_name.find(key);
     if (found == reg.suites_by_name.end())
-        found = reg.suites_by_name.insert(std::make_pair(key, reg.add_node(const_string(name), false)))
-                    .first;
+        found =
+            reg.suites_by_name.insert(std::make_pair(key, reg.add_node(const_string(name), false)))
+                .first;
     decorate(reg.data[found->second], decorators);
     reg.open_suites.push_back(found->second);
 }

@@ -62,8 +62,7 @@ public:
         return id >= first_suite_id && index < suites.size() ? suites[index] : nullptr;
     }
 
-    template <typename Event>
-    void notify(Event event) {
+    template <typename Event> void notify(Event event) {
         // By index: an observer may register another one while it is told.
         for (std::size_t i = 0; i < observers.size(); ++i)
             event(*observers[i]);
@@ -106,8 +105,8 @@ void framework_impl::visit(test_case const& tc) {
     int const result = unit_test_monitor.execute_and_translate(tc);
 
     std::clock_t const stop = std::clock();
-    unsigned long const elapsed = static_cast<unsigned long>(
-        static_cast<double>(stop - start) / CLOCKS_PER_SEC * 1000000.0);
+    unsigned long const elapsed =
+        static_cast<unsigned long>(static_cast<double>(stop - start) / CLOCKS_PER_SEC * 1000000.0);
 
     bool const fatal = result <= unit_test_monitor_t::result_fatal_error;
     if (fatal)

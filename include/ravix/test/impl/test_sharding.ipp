@@ -124,8 +124,8 @@ shard_choice parse_shard(const_string option, char const* index_variable,
 }
 
 test_suite* apply_sharding(test_suite* master) {
-    shard_choice const choice = parse_shard(runtime_config::shard(), std::getenv("TEST_SHARD_INDEX"),
-                                            std::getenv("TEST_TOTAL_SHARDS"));
+    shard_choice const choice = parse_shard(
+        runtime_config::shard(), std::getenv("TEST_SHARD_INDEX"), std::getenv("TEST_TOTAL_SHARDS"));
     if (choice.total == 0)
         return master;
     if (char const* status = std::getenv("TEST_SHARD_STATUS_FILE")) {

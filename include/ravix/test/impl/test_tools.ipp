@@ -73,8 +73,7 @@ struct failure_text {
 
 // Writes the n texts of every second variable argument, starting at the
 // first (the expressions) or the second (the values).
-template <class Out>
-void write_every_second(Out& out, va_list args, unsigned n, bool values) {
+template <class Out> void write_every_second(Out& out, va_list args, unsigned n, bool values) {
     for (unsigned i = 0; i < n; ++i) {
         char const* const expression = va_arg(args, char const*);
         char const* const value = va_arg(args, char const*);
@@ -87,8 +86,8 @@ void write_every_second(Out& out, va_list args, unsigned n, bool values) {
 // The pieces of the entry's text after the log::begin, location and level,
 // into the log or into a failure_text.
 template <class Out>
-void write_layout(Out& out, check_type ct, bool passed, tool_wording const& w,
-                  std::string const& d, unsigned arg_count, va_list args) {
+void write_layout(Out& out, check_type ct, bool passed, tool_wording const& w, std::string const& d,
+                  unsigned arg_count, va_list args) {
     char const* const end_of_verdict = passed ? " doesn't exceed " : " exceeds ";
     switch (ct) {
     case check_predicate:

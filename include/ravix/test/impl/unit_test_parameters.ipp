@@ -115,21 +115,20 @@ parameter_word const s_color_words[] = {
 // the parameters before it keep their new values and those after it their
 // old ones.
 parameter_row const s_parameter_rows[] = {
-    {"RAVIX_TEST_RESULT_CODE", "--result_code", ut_detail::kind_yes_no, nullptr,
-     "yes, no", "yes", "no: always exit with 0", nullptr,
+    {"RAVIX_TEST_RESULT_CODE", "--result_code", ut_detail::kind_yes_no, nullptr, "yes, no", "yes",
+     "no: always exit with 0", nullptr,
      [](parameter_row const&, const_string v) { s_no_result_code = is_word(v, "no"); }},
-    {"RAVIX_TEST_SAVE_PATTERN", "--save_pattern", ut_detail::kind_yes_no, nullptr,
-     "yes, no", "no", "yes: output test streams record their pattern files", nullptr,
+    {"RAVIX_TEST_SAVE_PATTERN", "--save_pattern", ut_detail::kind_yes_no, nullptr, "yes, no", "no",
+     "yes: output test streams record their pattern files", nullptr,
      [](parameter_row const&, const_string v) { s_save_pattern = is_word(v, "yes"); }},
-    {"RAVIX_TEST_BUILD_INFO", "--build_info", ut_detail::kind_yes_no, nullptr,
-     "yes, no", "no", "yes: platform, compiler and library versions in the log", nullptr,
+    {"RAVIX_TEST_BUILD_INFO", "--build_info", ut_detail::kind_yes_no, nullptr, "yes, no", "no",
+     "yes: platform, compiler and library versions in the log", nullptr,
      [](parameter_row const&, const_string v) { s_show_build_info = is_word(v, "yes"); }},
-    {"RAVIX_TEST_SHOW_PROGRESS", "--show_progress", ut_detail::kind_yes_no, nullptr,
-     "yes, no", "no", "yes: a progress bar on standard output", nullptr,
+    {"RAVIX_TEST_SHOW_PROGRESS", "--show_progress", ut_detail::kind_yes_no, nullptr, "yes, no",
+     "no", "yes: a progress bar on standard output", nullptr,
      [](parameter_row const&, const_string v) { s_show_progress = is_word(v, "yes"); }},
-    {"RAVIX_TEST_CATCH_SYSTEM_ERRORS", "--catch_system_errors",
-     ut_detail::kind_yes_no, nullptr, "yes, no", "yes",
-     "no: leave fault signals alone", nullptr,
+    {"RAVIX_TEST_CATCH_SYSTEM_ERRORS", "--catch_system_errors", ut_detail::kind_yes_no, nullptr,
+     "yes, no", "yes", "no: leave fault signals alone", nullptr,
      [](parameter_row const&, const_string v) { s_catch_sys_errors = !is_word(v, "no"); }},
     {"RAVIX_TESTS_TO_RUN", "--run_test", ut_detail::kind_text, nullptr,
      "paths of suites and test cases, with * and !", "every test case", "which test units run",
@@ -137,49 +136,47 @@ parameter_row const s_parameter_rows[] = {
      [](parameter_row const&, const_string v) {
          s_tests_to_run = v.is_empty() ? const_string(std::getenv("TESTBRIDGE_TEST_ONLY")) : v;
      }},
-    {"RAVIX_TEST_RANDOM", "--random", ut_detail::kind_number, nullptr,
-     "0, 1 or a seed", "0",
+    {"RAVIX_TEST_RANDOM", "--random", ut_detail::kind_number, nullptr, "0, 1 or a seed", "0",
      "0: declared order; 1: shuffled with a seed from the clock; else shuffled with that seed",
      nullptr,
      [](parameter_row const&, const_string v) {
          s_random_seed = v.is_empty() ? 0u : ut_detail::interpret_unsigned(v);
      }},
-    {"RAVIX_TEST_LOG_LEVEL", "--log_level", ut_detail::kind_word, s_log_level_words,
-     nullptr, "error", "the least level of the log entries written", nullptr,
+    {"RAVIX_TEST_LOG_LEVEL", "--log_level", ut_detail::kind_word, s_log_level_words, nullptr,
+     "error", "the least level of the log entries written", nullptr,
      [](parameter_row const& row, const_string v) {
          s_log_level = static_cast<log_level>(word_value(row, v, log_invalid));
      }},
-    {"RAVIX_TEST_REPORT_LEVEL", "--report_level", ut_detail::kind_word,
-     s_report_level_words, nullptr, "confirm", "how much the final report tells", nullptr,
+    {"RAVIX_TEST_REPORT_LEVEL", "--report_level", ut_detail::kind_word, s_report_level_words,
+     nullptr, "confirm", "how much the final report tells", nullptr,
      [](parameter_row const& row, const_string v) {
          s_report_level = static_cast<report_level>(word_value(row, v, report_invalid));
      }},
-    {"RAVIX_TEST_REPORT_FORMAT", "--report_format", ut_detail::kind_word,
-     s_format_words, nullptr, "HRF", "the format of the final report", nullptr,
+    {"RAVIX_TEST_REPORT_FORMAT", "--report_format", ut_detail::kind_word, s_format_words, nullptr,
+     "HRF", "the format of the final report", nullptr,
      [](parameter_row const& row, const_string v) {
          s_report_format = static_cast<output_format>(word_value(row, v, output_hrf));
      }},
-    {"RAVIX_TEST_LOG_FORMAT", "--log_format", ut_detail::kind_word, s_format_words,
-     nullptr, "HRF", "the format of the log", nullptr,
+    {"RAVIX_TEST_LOG_FORMAT", "--log_format", ut_detail::kind_word, s_format_words, nullptr, "HRF",
+     "the format of the log", nullptr,
      [](parameter_row const& row, const_string v) {
          s_log_format = static_cast<output_format>(word_value(row, v, output_hrf));
      }},
     // After the two single formats, so that it overrides both.
-    {"RAVIX_TEST_OUTPUT_FORMAT", "--output_format", ut_detail::kind_word,
-     s_format_words, nullptr, "HRF", "the format of both the log and the report", nullptr,
+    {"RAVIX_TEST_OUTPUT_FORMAT", "--output_format", ut_detail::kind_word, s_format_words, nullptr,
+     "HRF", "the format of both the log and the report", nullptr,
      [](parameter_row const& row, const_string v) {
          if (!v.is_empty())
              s_report_format = s_log_format =
                  static_cast<output_format>(word_value(row, v, output_hrf));
      }},
-    {"RAVIX_TEST_DETECT_MEMORY_LEAK", "--detect_memory_leak",
-     ut_detail::kind_number, nullptr, "a number", "1",
-     "for a leak detector where one exists", nullptr,
+    {"RAVIX_TEST_DETECT_MEMORY_LEAK", "--detect_memory_leak", ut_detail::kind_number, nullptr,
+     "a number", "1", "for a leak detector where one exists", nullptr,
      [](parameter_row const&, const_string v) {
          s_detect_mem_leaks = v.is_empty() ? 1 : ut_detail::interpret_long(v);
      }},
-    {"RAVIX_TEST_LIST_CONTENT", "--list_content", ut_detail::kind_yes_no,
-     s_list_content_words, nullptr, "no",
+    {"RAVIX_TEST_LIST_CONTENT", "--list_content", ut_detail::kind_yes_no, s_list_content_words,
+     nullptr, "no",
      "yes: print the path of every test case, one a line, and run nothing; ctest: the listing "
      "CTest discovery reads",
      nullptr,
@@ -189,16 +186,16 @@ parameter_row const s_parameter_rows[] = {
      }},
     // Distributed runners name their files and shards in variables of their
     // own; the library's parameters come first.
-    {"RAVIX_TEST_JUNIT_FILE", "--junit_file", ut_detail::kind_text, nullptr,
-     "a path", "none", "also write JUnit XML there", "XML_OUTPUT_FILE",
+    {"RAVIX_TEST_JUNIT_FILE", "--junit_file", ut_detail::kind_text, nullptr, "a path", "none",
+     "also write JUnit XML there", "XML_OUTPUT_FILE",
      [](parameter_row const&, const_string v) {
          s_junit_file = v.is_empty() ? const_string(std::getenv("XML_OUTPUT_FILE")) : v;
      }},
-    {"RAVIX_TEST_SHARD", "--shard", ut_detail::kind_text, nullptr, "INDEX/TOTAL",
-     "all", "run only this share of the test cases", "TEST_SHARD_INDEX and TEST_TOTAL_SHARDS",
+    {"RAVIX_TEST_SHARD", "--shard", ut_detail::kind_text, nullptr, "INDEX/TOTAL", "all",
+     "run only this share of the test cases", "TEST_SHARD_INDEX and TEST_TOTAL_SHARDS",
      [](parameter_row const&, const_string v) { s_shard = v; }},
-    {"RAVIX_TEST_DEPENDENCY_SKIP_CODE", "--dependency_skip_code",
-     ut_detail::kind_number, nullptr, "a number from 1 to 255", "none",
+    {"RAVIX_TEST_DEPENDENCY_SKIP_CODE", "--dependency_skip_code", ut_detail::kind_number, nullptr,
+     "a number from 1 to 255", "none",
      "the exit code of a run whose every chosen test case was skipped for a failed dependency "
      "it brought along",
      nullptr,
@@ -213,30 +210,26 @@ parameter_row const s_parameter_rows[] = {
          }
          if (code == 0 || code > 255)
              throw std::logic_error("invalid dependency skip code \"" +
-                                    std::string(v.begin(), v.end()) +
-                                    "\": a number from 1 to 255");
+                                    std::string(v.begin(), v.end()) + "\": a number from 1 to 255");
          s_dependency_skip_code = static_cast<int>(code);
      }},
-    {"RAVIX_TEST_MAX_FAILURES", "--max_failures", ut_detail::kind_number, nullptr,
-     "a number", "0 (no limit)",
-     "end the run after this many failed test cases; the rest are skipped", nullptr,
+    {"RAVIX_TEST_MAX_FAILURES", "--max_failures", ut_detail::kind_number, nullptr, "a number",
+     "0 (no limit)", "end the run after this many failed test cases; the rest are skipped", nullptr,
      [](parameter_row const& row, const_string v) { s_max_failures = count_of(row, v); }},
-    {"RAVIX_TEST_REPEAT", "--repeat", ut_detail::kind_number, nullptr,
-     "a number from 1", "1", "run the tests this many times; the report covers every run", nullptr,
+    {"RAVIX_TEST_REPEAT", "--repeat", ut_detail::kind_number, nullptr, "a number from 1", "1",
+     "run the tests this many times; the report covers every run", nullptr,
      [](parameter_row const& row, const_string v) {
          s_repeat = count_of(row, v);
          if (!v.is_empty() && s_repeat == 0)
              throw std::logic_error("invalid value of --repeat: \"0\" (the tests run at least "
                                     "once)");
      }},
-    {"RAVIX_TEST_REPEAT_UNTIL_FAILURE", "--repeat_until_failure",
-     ut_detail::kind_yes_no, nullptr, "yes, no", "no",
-     "yes: repeat until a run fails (at most --repeat times, when given)", nullptr,
+    {"RAVIX_TEST_REPEAT_UNTIL_FAILURE", "--repeat_until_failure", ut_detail::kind_yes_no, nullptr,
+     "yes, no", "no", "yes: repeat until a run fails (at most --repeat times, when given)", nullptr,
      [](parameter_row const&, const_string v) { s_repeat_until_failure = is_word(v, "yes"); }},
-    {"RAVIX_TEST_COLOR_OUTPUT", "--color_output", ut_detail::kind_word,
-     s_color_words, nullptr, "auto (no when NO_COLOR is set)",
-     "colour errors, warnings and the report's verdict; auto: only on a terminal",
-     nullptr,
+    {"RAVIX_TEST_COLOR_OUTPUT", "--color_output", ut_detail::kind_word, s_color_words, nullptr,
+     "auto (no when NO_COLOR is set)",
+     "colour errors, warnings and the report's verdict; auto: only on a terminal", nullptr,
      [](parameter_row const& row, const_string v) {
          // The parameter, when given, wins over NO_COLOR, which alone means no.
          char const* const no_color = std::getenv("NO_COLOR");

@@ -72,8 +72,7 @@ bool subtree_holds(test_suite const& root, unsigned long target) {
 void test_suite::add(test_unit* tu, unsigned long expected_failures_, unsigned timeout_) {
     if (!tu)
         throw std::logic_error("Null test unit added to test suite \"" + name + "\"");
-    if (tu->type == unit_type_suite &&
-        subtree_holds(static_cast<test_suite const&>(*tu), id))
+    if (tu->type == unit_type_suite && subtree_holds(static_cast<test_suite const&>(*tu), id))
         throw std::logic_error("Test suite \"" + tu->name + "\" cannot be added to \"" + name +
                                "\": the suite would contain itself");
 
