@@ -9,6 +9,7 @@
 #include <ravix/test/impl/check_context_internal.hpp>
 #include <ravix/test/impl/failure_listener.hpp>
 #include <ravix/test/impl/fast_pass.hpp>
+#include <ravix/test/impl/framework_internal.hpp>
 #include <ravix/test/unit_test_log.hpp>
 #include <ravix/test/wrap_stringstream.hpp>
 
@@ -177,6 +178,9 @@ void check_impl(predicate_result const& pr, basic_wrap_stringstream<char>& descr
                 unit_test::const_string file_name, unsigned line_num, tool_level tl, check_type ct,
                 unsigned arg_count, ...) {
     using namespace unit_test;
+    // The whole check, counted and written, against other threads' checks
+    // and the framework's events.
+    framework::ut_detail::events_guard const guard;
 
     if (pr.value) {
         tl = tool_passed;
@@ -213,7 +217,7 @@ void check_impl(predicate_result const& pr, basic_wrap_stringstream<char>& descr
             unit_test_log << log::end();
             capture.entry_written();
             if (passed)
-                fast_pass::passing_check_done();
+                fast_pass::enroll_thread();
         }
     }
 
