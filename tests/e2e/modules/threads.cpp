@@ -13,6 +13,7 @@
 #include <atomic>
 #include <iostream>
 #include <map>
+#include <stdexcept>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -70,6 +71,8 @@ void checks_from_four_threads() {
 }
 
 test_suite* checks() {
+    unit_test_log.set_stream(s_log);
+    framework::register_observer(s_printer);
     test_suite* s = RAVIX_TEST_SUITE("checks");
     // The same work several times, each a test case of its own.
     for (char const* name : {"round_1", "round_2", "round_3", "round_4", "round_5"})
@@ -77,14 +80,94 @@ test_suite* checks() {
     return s;
 }
 
+// ---- requirements ---------------------------------------------------------
+
+void requirement_caught_in_worker() {
+    std::thread([] {
+        try {
+            RAVIX_REQUIRE_EQUAL(1, 2);
+            RAVIX_ERROR("not reached");
+        } catch (ravix::execution_aborted const&) {
+            // The worker's own way out: the failure is recorded already.
+        }
+    }).join();
+    RAVIX_CHECK_MESSAGE(true, "the test case's thread goes on");
+}
+
+void requirement_escapes_worker() {
+    std::thread([] { RAVIX_REQUIRE_EQUAL(1, 2); }).join();
+    RAVIX_ERROR("not reached");
+}
+
+void exception_escapes_worker() {
+    std::thread([] { throw std::runtime_error("out of a worker"); }).join();
+    RAVIX_ERROR("not reached");
+}
+
+void passes() { RAVIX_CHECK(true); }
+
+test_suite* requirements() {
+    test_suite* s = RAVIX_TEST_SUITE("requirements");
+    s->add(RAVIX_TEST_CASE(&requirement_caught_in_worker));
+    s->add(RAVIX_TEST_CASE(&passes));
+    return s;
+}
+
+// Each ends the run: the cases after it do not run.
+test_suite* with(test_case* faulting) {
+    test_suite* s = RAVIX_TEST_SUITE("faults");
+    s->add(RAVIX_TEST_CASE(&passes));
+    // A time limit, so that a fault the monitor missed ends the case too.
+    s->add(faulting, 0, 30);
+    s->add(new test_case("not_run", &passes));
+    return s;
+}
+
+test_suite* requirement_escapes() { return with(RAVIX_TEST_CASE(&requirement_escapes_worker)); }
+test_suite* exception_escapes() { return with(RAVIX_TEST_CASE(&exception_escapes_worker)); }
+
+// ---- signals ----------------------------------------------------------------
+
+// The test case's thread computes until the fault ends it.
+template <void (*Fault)()> void fault_while_busy() {
+    std::thread worker(Fault);
+    e2e::hangs();
+}
+
+template <void (*Fault)()> void fault_while_joining() {
+    std::thread worker(Fault);
+    worker.join();
+    RAVIX_ERROR("not reached");
+}
+
+test_suite* abort_while_busy() {
+    return with(new test_case("abort_while_busy", &fault_while_busy<&e2e::aborts>));
+}
+test_suite* abort_while_joining() {
+    return with(new test_case("abort_while_joining", &fault_while_joining<&e2e::aborts>));
+}
+test_suite* null_write_while_busy() {
+    return with(
+        new test_case("null_write_while_busy", &fault_while_busy<&e2e::writes_through_null>));
+}
+test_suite* null_write_while_joining() {
+    return with(new test_case("null_write_while_joining",
+                              &fault_while_joining<&e2e::writes_through_null>));
+}
+
 e2e::scenario const s_scenarios[] = {
     {"checks", &checks},
+    {"requirements", &requirements},
+    {"requirement_escapes", &requirement_escapes},
+    {"exception_escapes", &exception_escapes},
+    {"abort_while_busy", &abort_while_busy},
+    {"abort_while_joining", &abort_while_joining},
+    {"null_write_while_busy", &null_write_while_busy},
+    {"null_write_while_joining", &null_write_while_joining},
 };
 
 } // namespace
 
 test_suite* init_unit_test_suite(int argc, char* argv[]) {
-    unit_test_log.set_stream(s_log);
-    framework::register_observer(s_printer);
     return e2e::build_scenario(s_scenarios, argc, argv);
 }

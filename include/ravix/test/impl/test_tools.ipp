@@ -179,52 +179,55 @@ void check_impl(predicate_result const& pr, basic_wrap_stringstream<char>& descr
                 unsigned arg_count, ...) {
     using namespace unit_test;
     // The whole check, counted and written, against other threads' checks
-    // and the framework's events.
-    framework::ut_detail::events_guard const guard;
+    // and the framework's events. The lock is given up before the abort is
+    // thrown: an abort that escapes a thread's function unwinds nothing.
+    {
+        framework::ut_detail::events_guard const guard;
 
-    if (pr.value) {
-        tl = tool_passed;
-        framework::assertion_result(true);
-    } else if (tl == tool_passed) {
-        framework::assertion_result(true);
-    } else if (tl != tool_warning) {
-        framework::assertion_result(false);
-    }
-
-    if (static_cast<unsigned>(tl) > tool_passed)
-        return;
-    tool_wording const& wording = s_tool_wordings[tl];
-    bool const passed = tl == tool_passed;
-
-    entry_level const at = entry_level_of(ct);
-    if (at != not_logged) {
-        if (at == as_checkpoint) {
-            unit_test_log << log::file(file_name) << log::line(line_num)
-                          << log::checkpoint(description.str());
-        } else {
-            failed_check_capture capture(!passed && tl != tool_warning, file_name, line_num,
-                                         tl == tool_fatal);
-            unit_test_log << log::begin() << log::file(file_name) << log::line(line_num)
-                          << (at == at_message_level ? log_message : wording.level);
-            va_list args;
-            va_start(args, arg_count);
-            write_layout(ct, passed, wording, description.str(), arg_count, args);
-            va_end(args);
-            if (at != at_message_level && pr.has_message())
-                unit_test_log << const_string(". ") << const_string(pr.message_stream->str());
-            if (!passed && at != at_message_level)
-                write_check_context();
-            unit_test_log << log::end();
-            capture.entry_written();
-            if (passed)
-                fast_pass::enroll_thread();
+        if (pr.value) {
+            tl = tool_passed;
+            framework::assertion_result(true);
+        } else if (tl == tool_passed) {
+            framework::assertion_result(true);
+        } else if (tl != tool_warning) {
+            framework::assertion_result(false);
         }
+
+        if (static_cast<unsigned>(tl) > tool_passed)
+            return;
+        tool_wording const& wording = s_tool_wordings[tl];
+        bool const passed = tl == tool_passed;
+
+        entry_level const at = entry_level_of(ct);
+        if (at != not_logged) {
+            if (at == as_checkpoint) {
+                unit_test_log << log::file(file_name) << log::line(line_num)
+                              << log::checkpoint(description.str());
+            } else {
+                failed_check_capture capture(!passed && tl != tool_warning, file_name, line_num,
+                                             tl == tool_fatal);
+                unit_test_log << log::begin() << log::file(file_name) << log::line(line_num)
+                              << (at == at_message_level ? log_message : wording.level);
+                va_list args;
+                va_start(args, arg_count);
+                write_layout(ct, passed, wording, description.str(), arg_count, args);
+                va_end(args);
+                if (at != at_message_level && pr.has_message())
+                    unit_test_log << const_string(". ") << const_string(pr.message_stream->str());
+                if (!passed && at != at_message_level)
+                    write_check_context();
+                unit_test_log << log::end();
+                capture.entry_written();
+                if (passed)
+                    fast_pass::enroll_thread();
+            }
+        }
+        if (tl == tool_fatal)
+            framework::test_unit_aborted();
     }
 
-    if (tl == tool_fatal) {
-        framework::test_unit_aborted();
+    if (tl == tool_fatal)
         throw execution_aborted();
-    }
 }
 
 predicate_result equal_impl(char const* left, char const* right) {
