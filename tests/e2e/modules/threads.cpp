@@ -151,8 +151,8 @@ test_suite* null_write_while_busy() {
         new test_case("null_write_while_busy", &fault_while_busy<&e2e::writes_through_null>));
 }
 test_suite* null_write_while_joining() {
-    return with(new test_case("null_write_while_joining",
-                              &fault_while_joining<&e2e::writes_through_null>));
+    return with(
+        new test_case("null_write_while_joining", &fault_while_joining<&e2e::writes_through_null>));
 }
 
 e2e::scenario const s_scenarios[] = {
