@@ -80,6 +80,32 @@ test_suite* checks() {
     return s;
 }
 
+// Every entry the same, so that the log and the JUnit file, written as they
+// come, read the same in every run.
+void same_failures_from_four_threads() {
+    int values[16];
+    for (int i = 0; i < 16; ++i)
+        values[i] = i;
+    std::vector<std::thread> workers;
+    for (unsigned t = 0; t < k_threads; ++t)
+        workers.emplace_back([&values] {
+            for (int i = 0; i < k_passing; ++i)
+                RAVIX_CHECK_EQUAL(values[i % 16], i % 16);
+            RAVIX_CAPTURE(values[3]);
+            for (int i = 0; i < 5; ++i)
+                RAVIX_CHECK_EQUAL(values[1], 2);
+        });
+    for (std::thread& w : workers)
+        w.join();
+}
+
+test_suite* same_failures() {
+    test_suite* s = RAVIX_TEST_SUITE("same_failures");
+    s->add(new test_case("round_1", &same_failures_from_four_threads));
+    s->add(new test_case("round_2", &same_failures_from_four_threads));
+    return s;
+}
+
 // ---- requirements ---------------------------------------------------------
 
 void requirement_caught_in_worker() {
@@ -157,6 +183,7 @@ test_suite* null_write_while_joining() {
 
 e2e::scenario const s_scenarios[] = {
     {"checks", &checks},
+    {"same_failures", &same_failures},
     {"requirements", &requirements},
     {"requirement_escapes", &requirement_escapes},
     {"exception_escapes", &exception_escapes},
