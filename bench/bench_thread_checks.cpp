@@ -58,12 +58,17 @@ void passing_checks_in_threads(benchmark::State& state) {
     test_suite* suite = new test_suite("bench");
     suite->add(new test_case("checks", &body));
     framework::run(suite, false);
-    double const checks =
-        static_cast<double>(state.iterations()) * static_cast<double>(state.range(0)) *
-        static_cast<double>(k_checks_per_thread);
+    double const checks = static_cast<double>(state.iterations()) *
+                          static_cast<double>(state.range(0)) *
+                          static_cast<double>(k_checks_per_thread);
     state.counters["checks_per_second"] = benchmark::Counter(checks, benchmark::Counter::kIsRate);
 }
 
 } // namespace
 
-BENCHMARK(passing_checks_in_threads)->Arg(1)->Arg(2)->Arg(4)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(passing_checks_in_threads)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);

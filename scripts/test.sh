@@ -30,7 +30,7 @@ cmake -S "$root" -B "$out/tsan" -DCMAKE_BUILD_TYPE=Debug -DRAVIX_WERROR=ON \
   -DRAVIX_SANITIZE=thread >/dev/null
 cmake --build "$out/tsan" -j "$jobs" --target unit_tests e2e_threads
 TSAN_OPTIONS="halt_on_error=1 ${TSAN_OPTIONS:-}" ctest --test-dir "$out/tsan" -j "$jobs" \
-  --output-on-failure -R '^(e2e\.threads_|fast_pass_counts\.|thread_)'
+  --output-on-failure -R '^(e2e\.threads_|fast_pass_counts\.|execution_monitor_threads\.)'
 
 step "Fuzz targets, a short smoke run of each"
 FUZZ_DIR="$out/fuzz" "$root/scripts/fuzz.sh" 5
