@@ -104,12 +104,31 @@ void changes_what_the_observer_needs() {
         RAVIX_CHECK_EQUAL(i, i);
 }
 
+// A run that continues the current one keeps the records: the passes before
+// the inner test case stay the outer one's.
+void runs_a_continued_run_inside() {
+    RAVIX_CHECK(true);
+    RAVIX_CHECK(true);
+    framework::run(s_inner_id, true);
+    RAVIX_CHECK(true);
+    RAVIX_CHECK(true);
+}
+
 void add(test_suite* s, char const* name, void (*body)()) { s->add(new test_case(name, body)); }
 
 test_suite* observer() {
     framework::register_observer(s_printer);
     test_suite* s = RAVIX_TEST_SUITE("observer");
     add(s, "three_passes_one_failure", &three_passes_one_failure);
+    return s;
+}
+
+test_suite* continued_run() {
+    test_suite* inner = RAVIX_TEST_SUITE("inner");
+    add(inner, "inner_body", &inner_body);
+    s_inner_id = inner->id;
+    test_suite* s = RAVIX_TEST_SUITE("continued_run");
+    add(s, "runs_a_continued_run_inside", &runs_a_continued_run_inside);
     return s;
 }
 
@@ -150,9 +169,10 @@ test_suite* nested_run() {
 }
 
 e2e::scenario const s_scenarios[] = {
-    {"observer", &observer},     {"counts", &counts},
-    {"threshold", &threshold},   {"open_entry", &open_entry},
-    {"nested_run", &nested_run}, {"counting_observer", &counting_observer},
+    {"observer", &observer},           {"counts", &counts},
+    {"threshold", &threshold},         {"open_entry", &open_entry},
+    {"nested_run", &nested_run},       {"counting_observer", &counting_observer},
+    {"continued_run", &continued_run},
 };
 
 } // namespace

@@ -94,10 +94,9 @@ public:
 
     void hand_over_fast_passes() {
         framework::ut_detail::events_guard const guard;
-        if (current_case_id == invalid_unit_id)
-            return;
         unsigned long const counted = test_tools::tt_detail::fast_pass::take_counted();
-        if (counted != 0)
+        // Counted while no test case ran: they count to none.
+        if (counted != 0 && current_case_id != invalid_unit_id)
             notify([=](test_observer& to) { to.assertions_passed(counted); });
     }
 
@@ -177,9 +176,10 @@ void framework_impl::visit(test_case const& tc) {
 
     std::clock_t const start = std::clock();
     unsigned long const saved_case_id = current_case_id;
+    // What was counted until now belongs to the test case that ran until now
+    // (one that started a run of its own), or to none.
+    hand_over_fast_passes();
     set_current_case(tc.id);
-    // Passing checks counted while no test case ran count to none.
-    test_tools::tt_detail::fast_pass::take_counted();
 
     int const result = unit_test_monitor.execute_and_translate(tc);
     hand_over_fast_passes();

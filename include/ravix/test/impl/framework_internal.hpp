@@ -14,7 +14,7 @@ unsigned long assertions_failed_outside_test_cases();
 
 // Hands the passing checks counted on the fast path to the observers, as
 // the running test case's: done when it ends, and whenever its results are
-// read before. Nothing while no test case runs.
+// read before. While no test case runs, they are dropped.
 void hand_over_fast_passes();
 
 // Held while the framework tells its observers of an event and while a check
