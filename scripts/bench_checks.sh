@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Instructions per check, counted by callgrind (repeatable where wall time is
-# not), and the wall-time ratio of the passing checks, for bench_checks:
+# not), the wall-time ratio of the passing checks, for bench_checks, and the
+# passing checks per second of 1, 2 and 4 threads at once:
 #   scripts/bench_checks.sh [build directory with RAVIX_BUILD_BENCH=ON]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -57,4 +58,14 @@ print("wall-time ratio RAVIX_CHECK_EQUAL / EXPECT_EQ, passing: %.2f"
 fails = checks["ravix_check_equal_fail"]
 print("write calls during the failing run: %d for %d failing checks (%.2f per check)"
       % (writes, fails, writes / fails))
+PY
+
+"$build/bench/bench_thread_checks" --benchmark_format=json --benchmark_out="$work/threads.json" \
+  >/dev/null 2>&1
+python3 - "$work/threads.json" <<'PY'
+import json, sys
+for b in json.load(open(sys.argv[1]))["benchmarks"]:
+    threads = b["name"].split("/")[1]
+    print("passing RAVIX_CHECK_EQUAL, %s thread(s) at once: %.0f million checks/s"
+          % (threads, b["checks_per_second"] / 1e6))
 PY

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Checks the formatting, builds everything and runs every test: a Release
 # build with warnings as errors, a build under AddressSanitizer and
-# UndefinedBehaviorSanitizer, outside projects built against the installed
-# library, a parent project that adds the source tree, a static build, and
-# the header-only single-file module.
+# UndefinedBehaviorSanitizer, the library and its thread cases under
+# ThreadSanitizer, outside projects built against the installed library, a
+# parent project that adds the source tree, a static build, and the
+# header-only single-file module.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${BUILD_DIR:-$root/build}
@@ -42,6 +43,14 @@ cmake -S "$root" -B "$out/sanitize" -DCMAKE_BUILD_TYPE=Debug -DRAVIX_WERROR=ON \
   -DRAVIX_SANITIZE=address,undefined >/dev/null
 cmake --build "$out/sanitize" -j "$jobs"
 ctest --test-dir "$out/sanitize" -j "$jobs" --output-on-failure
+
+step "ThreadSanitizer build of the library, its thread cases and unit tests"
+# Only what starts threads: a race TSan finds fails its test (exit code 66).
+cmake -S "$root" -B "$out/tsan" -DCMAKE_BUILD_TYPE=Debug -DRAVIX_WERROR=ON \
+  -DRAVIX_SANITIZE=thread >/dev/null
+cmake --build "$out/tsan" -j "$jobs" --target unit_tests e2e_threads
+TSAN_OPTIONS="halt_on_error=1 ${TSAN_OPTIONS:-}" ctest --test-dir "$out/tsan" -j "$jobs" \
+  --output-on-failure -R '^(e2e\.threads_|fast_pass_counts\.|execution_monitor_threads\.)'
 
 step "Fuzz targets, a short smoke run of each"
 FUZZ_DIR="$out/fuzz" "$root/scripts/fuzz.sh" 5

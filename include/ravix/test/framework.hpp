@@ -40,6 +40,9 @@ test_case const& current_test_case();
 
 void register_observer(test_observer& to);
 void reset_observers();
+// An observer whose needs_passed_assertions() answer changed tells the
+// framework here.
+void observer_needs_changed();
 
 void run(unsigned long id = invalid_unit_id, bool continue_test = true);
 void run(test_unit const* tu, bool continue_test = true);

@@ -24,6 +24,7 @@ public:
     void test_unit_aborted(test_unit const& tu) override;
     void assertion_result(bool passed) override;
     void exception_caught(execution_exception const& ex) override;
+    bool needs_passed_assertions() const override { return false; }
 
     // Takes effect from the next run on.
     void set_stream(std::ostream& s);

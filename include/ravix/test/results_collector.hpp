@@ -40,6 +40,9 @@ public:
     void test_unit_aborted(test_unit const& tu) override;
     void assertion_result(bool passed) override;
     void exception_caught(execution_exception const& ex) override;
+    // Counted passes are all it needs.
+    bool needs_passed_assertions() const override { return false; }
+    void assertions_passed(unsigned long count) override;
 
     // Always a record: an id never seen gets a new, skipped one.
     test_results const& results(unsigned long test_unit_id) const;

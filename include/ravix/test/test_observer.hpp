@@ -19,6 +19,15 @@ public:
     virtual void test_unit_aborted(test_unit const& tu) = 0;
     virtual void assertion_result(bool passed) = 0;
     virtual void exception_caught(execution_exception const& ex) = 0;
+    // Whether the observer must be told of each passed assertion by
+    // assertion_result(true). While no observer needs to, passing checks are
+    // mostly only counted, and the count of a test case reaches every
+    // observer through assertions_passed just before the test case's end:
+    // the calls and the counts together give each passed assertion once. The
+    // framework asks again whenever the observers change, and when an
+    // observer tells it its answer changed (framework::observer_needs_changed).
+    virtual bool needs_passed_assertions() const { return true; }
+    virtual void assertions_passed(unsigned long count) { static_cast<void>(count); }
     virtual ~test_observer() {}
 };
 

@@ -66,16 +66,24 @@ predicate_result equal_impl(wchar_t const* left, wchar_t const* right);
 bool is_defined_impl(unit_test::const_string symbol_name, unit_test::const_string symbol_value);
 
 // While a passing check would do nothing but add one to the running test
-// case's passed assertions, this points at that counter and the check macros
-// bump it instead of calling check_impl; null otherwise. The library keeps it
-// right as observers, the log threshold and the running test case change.
-extern unsigned long* s_fast_pass_counter;
+// case's passed assertions, s_fast_pass_gate has every bit set (0 otherwise),
+// and the check macros of a thread enrolled in the fast path add to that
+// thread's counter instead of calling check_impl; the framework sums the
+// counters when the test case ends. A thread is enrolled by its first passing
+// check through check_impl. Both are read and written with relaxed atomic
+// operations: checks of other threads read them while the library changes
+// them.
+extern unsigned long s_fast_pass_gate;
+// 0 while the thread is not enrolled; otherwise 1 + what it counted.
+extern __thread unsigned long t_fast_passes;
 
 inline bool counted_as_fast_pass() {
-    unsigned long* const counter = s_fast_pass_counter;
-    if (!counter)
+    unsigned long const counted = __atomic_load_n(&t_fast_passes, __ATOMIC_RELAXED);
+    // One test for both conditions.
+    if ((counted & __atomic_load_n(&s_fast_pass_gate, __ATOMIC_RELAXED)) == 0)
         return false;
-    ++*counter;
+    // Only this thread writes its counter: no read-modify-write needed.
+    __atomic_store_n(&t_fast_passes, counted + 1, __ATOMIC_RELAXED);
     return true;
 }
 

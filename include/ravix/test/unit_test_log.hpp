@@ -66,6 +66,9 @@ public:
     void test_unit_aborted(test_unit const& tu) override;
     void assertion_result(bool passed) override;
     void exception_caught(execution_exception const& ex) override;
+    // While its threshold shows passing checks, or an entry is open (the
+    // next check closes it).
+    bool needs_passed_assertions() const override;
 
     // Configuration. All but set_formatter are ignored while an entry is
     // open; set_formatter takes ownership of the formatter (a null one is

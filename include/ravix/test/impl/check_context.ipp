@@ -55,8 +55,10 @@ struct check_context_impl {
     unsigned shown() const { return live > kept ? live : kept; }
 };
 
+// Each thread has its own: a scope opened in a thread gives context to that
+// thread's checks.
 check_context_impl& s_cc_impl() {
-    static check_context_impl the_inst;
+    static thread_local check_context_impl the_inst;
     return the_inst;
 }
 

@@ -72,13 +72,14 @@ struct check_report_buffers {
 namespace {
 
 // A check made while another is being reported (from a value's operator<<,
-// say) gets buffers of its own.
+// say) gets buffers of its own. Each thread keeps its own free buffers, so
+// that checks of different threads never share one.
 struct check_report_impl {
     std::vector<std::unique_ptr<check_report_buffers>> free_buffers;
 };
 
 check_report_impl& s_cr_impl() {
-    static check_report_impl the_inst;
+    static thread_local check_report_impl the_inst;
     return the_inst;
 }
 
@@ -216,8 +217,9 @@ std::ostream& check_report_base::description() { return buffers().description.st
 basic_wrap_stringstream<char>& check_report_base::wrapped_description() {
     if (m_buffers)
         return m_buffers->description;
-    // Nothing was written: every check that shows nothing shares this one.
-    static wrap_stringstream empty;
+    // Nothing was written: every check of the thread that shows nothing
+    // shares this one.
+    static thread_local wrap_stringstream empty;
     return empty;
 }
 

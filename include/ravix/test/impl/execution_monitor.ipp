@@ -5,7 +5,9 @@
 #include <ravix/test/impl/execution_monitor_internal.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <exception>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -13,15 +15,44 @@
 
 #include <setjmp.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace ravix {
 namespace detail {
 namespace {
 
-// Installs the signal actions and the alarm of one monitored call and undoes
-// both when destroyed. Live handlers form a stack through previous_handler;
-// a signal always resumes at the innermost one, whoever installed the action.
+// The fatal signals the monitor turns into failures. A signal added here is
+// caught in the monitored thread and in every other thread alike.
+struct monitored_signal {
+    int number;
+    execution_exception::error_code code;
+    char const* message;
+    bool memory_fault; // taken on the alternate stack
+};
+
+monitored_signal const s_monitored_signals[] = {
+    {SIGFPE, execution_exception::system_failure, "signal: SIGFPE (arithmetic exception)", false},
+    {SIGTRAP, execution_exception::system_failure,
+     "signal: SIGTRAP (perhaps integer divide by zero)", false},
+    {SIGSEGV, execution_exception::system_fatal_failure, "signal: memory access violation", true},
+    {SIGBUS, execution_exception::system_fatal_failure, "signal: memory access violation", true},
+    {SIGABRT, execution_exception::system_failure, "signal: SIGABRT (application abort requested)",
+     false},
+};
+std::size_t const monitored_signal_count = sizeof s_monitored_signals / sizeof *s_monitored_signals;
+
+monitored_signal const* find_monitored(int sig) {
+    for (monitored_signal const& s : s_monitored_signals)
+        if (s.number == sig)
+            return &s;
+    return nullptr;
+}
+
+// Installs the signal actions, the alarm and the terminate handler of one
+// monitored call and undoes them when destroyed. Live handlers form a stack
+// through previous_handler; a signal always resumes at the innermost one,
+// whoever installed the action.
 class signal_handler {
 public:
     signal_handler(bool catch_system_errors, int timeout);
@@ -30,26 +61,114 @@ public:
     signal_handler(signal_handler const&) = delete;
     signal_handler& operator=(signal_handler const&) = delete;
 
-    static signal_handler* s_active_handler;
+    static std::atomic<signal_handler*> s_active_handler;
+    // The thread that runs the monitored calls: only it may jump to
+    // jump_target. Other threads read it, never the handler itself, whose
+    // storage is the monitored thread's stack.
+    static std::atomic<pid_t> s_monitored_thread;
 
 private:
     friend class ravix::execution_monitor;
     friend void monitored_signal_handler(int sig);
+    friend void monitored_terminate();
 
     struct sigaction installed_action;
-    struct sigaction saved_fpe_action;
-    struct sigaction saved_trap_action;
-    struct sigaction saved_segv_action;
-    struct sigaction saved_bus_action;
-    struct sigaction saved_abrt_action;
+    struct sigaction saved_actions[monitored_signal_count];
     struct sigaction saved_alrm_action;
+    std::terminate_handler saved_terminate;
     sigjmp_buf jump_target;
+    // Why the monitored thread jumped back: its own signal, or
+    // foreign_fault_jump.
+    int volatile jump_reason;
     signal_handler* previous_handler;
+    pid_t previous_monitored_thread;
     bool signals_set;
     bool timeout_set;
 };
 
-signal_handler* signal_handler::s_active_handler = nullptr;
+std::atomic<signal_handler*> signal_handler::s_active_handler{nullptr};
+std::atomic<pid_t> signal_handler::s_monitored_thread{0};
+
+pid_t current_thread() { return static_cast<pid_t>(syscall(SYS_gettid)); }
+
+// A fault of another thread than the monitored one ends the run: that
+// thread can neither return from its handler (a synchronous fault would
+// happen again) nor jump onto the monitored thread's stack. So it claims the
+// one report, tells the monitored thread, and waits for the process to end.
+// s_foreign_fault is the fault's signal, or terminate_fault; once set it
+// stays set, and every later fault of another thread only waits.
+int const terminate_fault = -1;
+int const foreign_fault_jump = -2;
+std::atomic<bool> s_foreign_fault_claimed{false};
+std::atomic<int> s_foreign_fault{0};
+std::atomic<pid_t> s_foreign_fault_told{0};
+// What std::terminate was called on, written before s_foreign_fault is set.
+char s_terminate_report[512];
+
+[[noreturn]] void wait_for_the_end() {
+    for (;;)
+        pause();
+}
+
+// Once the claim is won: the monitored thread jumps back and describes it.
+void tell_monitored_thread(pid_t monitored, int fault) {
+    s_foreign_fault_told.store(monitored);
+    s_foreign_fault.store(fault);
+    syscall(SYS_tgkill, getpid(), monitored, SIGABRT);
+}
+
+// Runs in signal context, possibly in the middle of malloc or of a write, so
+// it may do nothing that is not async-signal-safe: in the monitored thread it
+// only jumps back to the monitored call, where the signal is described.
+void monitored_signal_handler(int sig) {
+    signal_handler* const active = signal_handler::s_active_handler.load();
+    pid_t const monitored = signal_handler::s_monitored_thread.load();
+    pid_t const self = current_thread();
+    if (active && self == monitored) {
+        active->jump_reason = s_foreign_fault.load() != 0 ? foreign_fault_jump : sig;
+        siglongjmp(active->jump_target, 1);
+    }
+    if (sig == SIGALRM) {
+        // The time limit, delivered to whichever thread: it ends the
+        // monitored one.
+        if (active)
+            syscall(SYS_tgkill, getpid(), monitored, SIGALRM);
+        return;
+    }
+    bool const ours = active || s_foreign_fault.load() != 0;
+    if (!ours || self == s_foreign_fault_told.load()) {
+        // No monitored call to tell: the signal's own action ends the process.
+        signal(sig, SIG_DFL);
+        raise(sig);
+        return;
+    }
+    bool claimed = false;
+    if (active && s_foreign_fault_claimed.compare_exchange_strong(claimed, true))
+        tell_monitored_thread(monitored, sig);
+    wait_for_the_end();
+}
+
+// Describes into s_terminate_report why std::terminate was called.
+void describe_terminate_cause();
+
+// An exception that escapes a thread's function (a failed requirement's
+// abort among them) ends in std::terminate: in another thread than the
+// monitored one, it is the same kind of fault as a signal there.
+void monitored_terminate() {
+    signal_handler* const active = signal_handler::s_active_handler.load();
+    pid_t const monitored = signal_handler::s_monitored_thread.load();
+    if (active && current_thread() != monitored) {
+        bool claimed = false;
+        if (s_foreign_fault_claimed.compare_exchange_strong(claimed, true)) {
+            describe_terminate_cause();
+            tell_monitored_thread(monitored, terminate_fault);
+        }
+        wait_for_the_end();
+    }
+    if (active && active->saved_terminate)
+        active->saved_terminate();
+    std::abort();
+}
 
 // A body that overflows its stack faults with no stack left to run a handler
 // on, which would end the process without a report. So memory faults are
@@ -75,19 +194,13 @@ void ensure_alternate_stack() {
     sigaltstack(&wanted, nullptr);
 }
 
-// Runs in signal context, possibly in the middle of malloc or of a write, so
-// it may do nothing that is not async-signal-safe: it only jumps back to the
-// monitored call, where the signal is described.
-void monitored_signal_handler(int sig) {
-    siglongjmp(signal_handler::s_active_handler->jump_target, sig);
-}
-
 signal_handler::signal_handler(bool catch_system_errors, int timeout)
-    : installed_action(), saved_fpe_action(), saved_trap_action(), saved_segv_action(),
-      saved_bus_action(), saved_abrt_action(), saved_alrm_action(),
-      previous_handler(s_active_handler), signals_set(catch_system_errors),
+    : installed_action(), saved_actions(), saved_alrm_action(), saved_terminate(nullptr),
+      jump_reason(0), previous_handler(s_active_handler.load()),
+      previous_monitored_thread(s_monitored_thread.load()), signals_set(catch_system_errors),
       timeout_set(timeout > 0) {
-    s_active_handler = this;
+    s_monitored_thread.store(current_thread());
+    s_active_handler.store(this);
 
     if (signals_set || timeout_set) {
         installed_action.sa_handler = &monitored_signal_handler;
@@ -97,13 +210,13 @@ signal_handler::signal_handler(bool catch_system_errors, int timeout)
     if (signals_set) {
         // Only a memory fault can come from an exhausted stack.
         ensure_alternate_stack();
-        struct sigaction memory_fault_action = installed_action;
-        memory_fault_action.sa_flags |= SA_ONSTACK;
-        sigaction(SIGFPE, &installed_action, &saved_fpe_action);
-        sigaction(SIGTRAP, &installed_action, &saved_trap_action);
-        sigaction(SIGSEGV, &memory_fault_action, &saved_segv_action);
-        sigaction(SIGBUS, &memory_fault_action, &saved_bus_action);
-        sigaction(SIGABRT, &installed_action, &saved_abrt_action);
+        for (std::size_t i = 0; i < monitored_signal_count; ++i) {
+            struct sigaction action = installed_action;
+            if (s_monitored_signals[i].memory_fault)
+                action.sa_flags |= SA_ONSTACK;
+            sigaction(s_monitored_signals[i].number, &action, &saved_actions[i]);
+        }
+        saved_terminate = std::set_terminate(&monitored_terminate);
     }
     if (timeout_set) {
         sigaction(SIGALRM, &installed_action, &saved_alrm_action);
@@ -117,19 +230,44 @@ signal_handler::~signal_handler() {
         alarm(0);
         sigaction(SIGALRM, &saved_alrm_action, nullptr);
     }
-    if (signals_set) {
-        sigaction(SIGFPE, &saved_fpe_action, nullptr);
-        sigaction(SIGTRAP, &saved_trap_action, nullptr);
-        sigaction(SIGSEGV, &saved_segv_action, nullptr);
-        sigaction(SIGBUS, &saved_bus_action, nullptr);
-        sigaction(SIGABRT, &saved_abrt_action, nullptr);
+    // After a fault of another thread the actions stay: any later fault of
+    // a thread still running only waits, while the report is written.
+    if (signals_set && s_foreign_fault.load() == 0) {
+        for (std::size_t i = 0; i < monitored_signal_count; ++i)
+            sigaction(s_monitored_signals[i].number, &saved_actions[i], nullptr);
+        std::set_terminate(saved_terminate);
     }
-    s_active_handler = previous_handler;
+    s_active_handler.store(previous_handler);
+    s_monitored_thread.store(previous_monitored_thread);
+}
+
+struct jump_description {
+    execution_exception::error_code code;
+    char const* message;
+    char const* suffix;
+};
+
+jump_description describe_jump(int reason) {
+    execution_exception::error_code const fatal = execution_exception::system_fatal_failure;
+    if (reason == foreign_fault_jump) {
+        int const fault = s_foreign_fault.load();
+        if (fault == terminate_fault)
+            return {fatal, s_terminate_report, ""};
+        monitored_signal const* const s = find_monitored(fault);
+        return {fatal, s ? s->message : "signal: unrecognized signal",
+                " in a thread other than the test case's"};
+    }
+    if (reason == SIGALRM)
+        return {execution_exception::timeout_failure,
+                "signal: SIGALRM (timeout while executing function)", ""};
+    if (monitored_signal const* const s = find_monitored(reason))
+        return {s->code, s->message, ""};
+    return {execution_exception::system_failure, "signal: unrecognized signal", ""};
 }
 
 } // namespace
 
-void const* active_signal_handler() { return signal_handler::s_active_handler; }
+void const* active_signal_handler() { return signal_handler::s_active_handler.load(); }
 
 } // namespace detail
 
@@ -140,22 +278,32 @@ namespace {
 char report_buffer[512];
 std::size_t const report_length_limit = sizeof(report_buffer) - 1;
 
+// Appends piece up to its first NUL, as far as the limit lets it.
+std::size_t append_piece(char* buffer, std::size_t used, unit_test::const_string piece) {
+    for (char const* c = piece.begin(); c != piece.end() && *c && used < report_length_limit; ++c)
+        buffer[used++] = *c;
+    return used;
+}
+
 // Both pieces are cut at a NUL, and the whole at report_length_limit
 // characters, without a mark.
+execution_exception describe_into(char (&buffer)[512], execution_exception::error_code code,
+                                  unit_test::const_string prefix, unit_test::const_string text) {
+    std::size_t const used = append_piece(buffer, append_piece(buffer, 0, prefix), text);
+    buffer[used] = '\0';
+    return execution_exception(code, unit_test::const_string(buffer));
+}
+
 execution_exception describe(execution_exception::error_code code, unit_test::const_string prefix,
                              unit_test::const_string text) {
-    report_buffer[0] = '\0';
-    std::strncat(report_buffer, prefix.begin(), std::min(prefix.size(), report_length_limit));
-    std::size_t const used = std::strlen(report_buffer);
-    std::strncat(report_buffer, text.begin(), std::min(text.size(), report_length_limit - used));
-    return execution_exception(code, unit_test::const_string(report_buffer));
+    return describe_into(report_buffer, code, prefix, text);
 }
 
 // Describes the exception being handled into failure; false when it is
 // execution_aborted, which ends a call quietly. An execution_exception is
 // described already and leaves as it is. Derived types come before their
 // bases: the first matching clause wins.
-bool describe_active_exception(execution_exception& failure) {
+bool describe_active_exception(execution_exception& failure, char (&buffer)[512] = report_buffer) {
     execution_exception::error_code const cpp_failure = execution_exception::cpp_exception_failure;
     try {
         throw;
@@ -196,12 +344,48 @@ bool describe_active_exception(execution_exception& failure) {
     } catch (execution_exception const&) {
         throw;
     } catch (...) {
-        failure = describe(cpp_failure, "unknown type", unit_test::const_string());
+        failure = describe_into(buffer, cpp_failure, "unknown type", unit_test::const_string());
     }
     return true;
 }
 
 } // namespace
+
+namespace detail {
+namespace {
+
+void describe_terminate_cause() {
+    char const* const where = "std::terminate called in a thread other than the test case's";
+    static char cause[512];
+    execution_exception failure(execution_exception::no_failure, unit_test::const_string());
+    bool described = false;
+    bool aborted = false;
+    if (std::exception_ptr const current = std::current_exception()) {
+        try {
+            std::rethrow_exception(current);
+        } catch (...) {
+            try {
+                described = describe_active_exception(failure, cause);
+                aborted = !described;
+            } catch (execution_exception const& ex) {
+                failure = ex;
+                described = true;
+            }
+        }
+    }
+    if (aborted)
+        describe_into(s_terminate_report, execution_exception::system_fatal_failure, where,
+                      ", after a failed requirement there");
+    else if (described)
+        describe_into(s_terminate_report, execution_exception::system_fatal_failure, where,
+                      std::string(", on ") +
+                          std::string(failure.what().begin(), failure.what().end()));
+    else
+        describe_into(s_terminate_report, execution_exception::system_fatal_failure, where, "");
+}
+
+} // namespace
+} // namespace detail
 
 execution_monitor::execution_monitor() : m_call_wrapper(nullptr) {}
 
@@ -227,51 +411,25 @@ bool execution_monitor::execute_described(unit_test::callback0<int> const& F,
                                           execution_exception& failure) {
     // Written after the jump target is recorded and read after a jump back,
     // so they must live in memory rather than in registers.
-    execution_exception::error_code volatile code = execution_exception::no_failure;
+    int volatile jumped = 0;
     int volatile returned = 0;
-    char const* volatile message = "";
 
     try {
         detail::signal_handler local_handler(catch_system_errors, timeout);
 
         // A jump back restores the signal mask saved here, so the caught
         // signal is no longer blocked.
-        switch (sigsetjmp(detail::signal_handler::s_active_handler->jump_target, 1)) {
-        case 0:
+        if (sigsetjmp(local_handler.jump_target, 1) == 0)
             returned = m_call_wrapper ? m_call_wrapper->call(F) : F();
-            break;
-        case SIGTRAP:
-            code = execution_exception::system_failure;
-            message = "signal: SIGTRAP (perhaps integer divide by zero)";
-            break;
-        case SIGABRT:
-            code = execution_exception::system_failure;
-            message = "signal: SIGABRT (application abort requested)";
-            break;
-        case SIGFPE:
-            code = execution_exception::system_failure;
-            message = "signal: SIGFPE (arithmetic exception)";
-            break;
-        case SIGBUS:
-        case SIGSEGV:
-            code = execution_exception::system_fatal_failure;
-            message = "signal: memory access violation";
-            break;
-        case SIGALRM:
-            code = execution_exception::timeout_failure;
-            message = "signal: SIGALRM (timeout while executing function)";
-            break;
-        default:
-            code = execution_exception::system_failure;
-            message = "signal: unrecognized signal";
-            break;
-        }
+        else
+            jumped = local_handler.jump_reason;
     } catch (...) {
         result = 0;
         return !describe_active_exception(failure);
     }
-    if (code != execution_exception::no_failure) {
-        failure = describe(code, message, unit_test::const_string());
+    if (jumped != 0) {
+        detail::jump_description const d = detail::describe_jump(jumped);
+        failure = describe(d.code, d.message, d.suffix);
         return false;
     }
     result = returned;

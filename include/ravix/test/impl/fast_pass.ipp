@@ -1,40 +1,44 @@
-// The fast path of passing checks: when a passing check may bypass
-// check_impl, and the counter it then adds to.
+// The fast path of passing checks: whether it is open, and the per-thread
+// counts it adds to.
 //
 // A passing check does three things through check_impl: every observer
 // receives assertion_result(true), the log opens an entry at log_success
 // (closing any open one), and that entry is written if the threshold lets it
-// through. With the library's own observers only the results collector acts
-// on the first (the log and the progress monitor ignore it), and with a
-// threshold above log_success and no entry open the rest writes nothing. So
-// the whole check then comes down to one more passed assertion in the
-// running test case's record, which is what the check macros do directly
-// while s_fast_pass_counter is set.
+// through. While no observer needs to see each passed assertion (the
+// framework asks them), all of that writes nothing, and the check comes down
+// to one more passed assertion. The check macros then add it to a counter of
+// their own thread, with no lock and no cache line shared with another
+// thread; the framework takes the sum of every thread's counter when the
+// running test case ends and hands it to the observers in one call.
 #include <ravix/test/impl/fast_pass.hpp>
-#include <ravix/test/output/junit_writer.hpp>
 
-#include <ravix/test/framework.hpp>
-#include <ravix/test/progress_monitor.hpp>
-#include <ravix/test/results_collector.hpp>
 #include <ravix/test/test_tools.hpp>
-#include <ravix/test/unit_test_log.hpp>
+
+#include <algorithm>
+#include <mutex>
+#include <vector>
 
 namespace ravix {
 namespace test_tools {
 namespace tt_detail {
 
-unsigned long* s_fast_pass_counter = nullptr;
+unsigned long s_fast_pass_gate = 0;
+__thread unsigned long t_fast_passes = 0;
 
 namespace {
 
-struct fast_pass_impl {
-    bool library_observers_only = false;
-    // Must start where the log's threshold starts.
-    unit_test::log_level log_threshold = unit_test::log_error;
+struct enrolled_thread {
+    unsigned long* counter;
+    unsigned long taken; // the counter's value at the last take_counted
+};
 
-    bool allowed() const {
-        return library_observers_only && log_threshold > unit_test::log_success;
-    }
+struct fast_pass_impl {
+    std::mutex lock;
+    std::vector<enrolled_thread> threads;
+    // What threads counted before they ended, not taken yet.
+    unsigned long counted_by_ended_threads = 0;
+    // Must start where the log's threshold starts.
+    int log_threshold = unit_test::log_error;
 };
 
 fast_pass_impl& s_fp_impl() {
@@ -42,41 +46,70 @@ fast_pass_impl& s_fp_impl() {
     return the_inst;
 }
 
+unsigned long load(unsigned long const* counter) {
+    return __atomic_load_n(counter, __ATOMIC_RELAXED);
+}
+
+// Constructed in a thread when it enrolls; its destruction at the thread's
+// end keeps what the thread counted and forgets the thread's counter.
+struct thread_departure {
+    ~thread_departure() {
+        fast_pass_impl& impl = s_fp_impl();
+        std::lock_guard<std::mutex> guard(impl.lock);
+        auto const at =
+            std::find_if(impl.threads.begin(), impl.threads.end(),
+                         [](enrolled_thread const& t) { return t.counter == &t_fast_passes; });
+        if (at != impl.threads.end()) {
+            impl.counted_by_ended_threads += load(at->counter) - at->taken;
+            impl.threads.erase(at);
+        }
+        __atomic_store_n(&t_fast_passes, 0ul, __ATOMIC_RELAXED);
+    }
+};
+
 } // namespace
 
 namespace fast_pass {
 
-void observers_changed(std::vector<unit_test::test_observer*> const& observers) {
-    using namespace unit_test;
-    // Twice the collector would count every pass twice; no collector, none.
-    std::size_t collectors = 0;
-    bool others_ignore_passes = true;
-    for (test_observer* to : observers) {
-        if (to == &results_collector)
-            ++collectors;
-        else if (to != &unit_test_log && to != &progress_monitor &&
-                 to != &ut_detail::junit_writer())
-            others_ignore_passes = false;
-    }
-    s_fp_impl().library_observers_only = collectors == 1 && others_ignore_passes;
-    disarm();
+void set_open(bool open) {
+    __atomic_store_n(&s_fast_pass_gate, open ? ~0ul : 0ul, __ATOMIC_RELAXED);
 }
+
+bool is_open() { return __atomic_load_n(&s_fast_pass_gate, __ATOMIC_RELAXED) != 0; }
 
 void log_threshold_changed(unit_test::log_level threshold) {
-    s_fp_impl().log_threshold = threshold;
-    disarm();
+    __atomic_store_n(&s_fp_impl().log_threshold, static_cast<int>(threshold), __ATOMIC_RELAXED);
 }
 
-unit_test::log_level log_threshold() { return s_fp_impl().log_threshold; }
+unit_test::log_level log_threshold() {
+    return static_cast<unit_test::log_level>(
+        __atomic_load_n(&s_fp_impl().log_threshold, __ATOMIC_RELAXED));
+}
 
-void disarm() { s_fast_pass_counter = nullptr; }
-
-void passing_check_done() {
-    if (!s_fp_impl().allowed())
+void enroll_thread() {
+    if (load(&t_fast_passes) != 0)
         return;
-    // The record check_impl's assertion_result(true) just counted in.
-    s_fast_pass_counter = unit_test::ut_detail::passed_assertions_counter(
-        unit_test::framework::current_test_case().id);
+    fast_pass_impl& impl = s_fp_impl();
+    static thread_local thread_departure departure;
+    static_cast<void>(departure);
+    std::lock_guard<std::mutex> guard(impl.lock);
+    // The counter starts at 1: 0 tells the check macros the thread is not
+    // enrolled.
+    __atomic_store_n(&t_fast_passes, 1ul, __ATOMIC_RELAXED);
+    impl.threads.push_back(enrolled_thread{&t_fast_passes, 1});
+}
+
+unsigned long take_counted() {
+    fast_pass_impl& impl = s_fp_impl();
+    std::lock_guard<std::mutex> guard(impl.lock);
+    unsigned long total = impl.counted_by_ended_threads;
+    impl.counted_by_ended_threads = 0;
+    for (enrolled_thread& t : impl.threads) {
+        unsigned long const now = load(t.counter);
+        total += now - t.taken;
+        t.taken = now;
+    }
+    return total;
 }
 
 } // namespace fast_pass

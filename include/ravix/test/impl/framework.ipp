@@ -14,9 +14,12 @@
 #include <ravix/test/unit_test_parameters.hpp>
 #include <ravix/test/wrap_stringstream.hpp>
 
+#include <atomic>
 #include <ctime>
 #include <cstdlib>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace ravix {
@@ -63,9 +66,34 @@ public:
     }
 
     template <typename Event> void notify(Event event) {
+        ut_detail::events_guard const guard;
         // By index: an observer may register another one while it is told.
         for (std::size_t i = 0; i < observers.size(); ++i)
             event(*observers[i]);
+    }
+
+    // The fast path of passing checks is open while no observer needs to see
+    // each passed assertion.
+    void reconsider_fast_pass() {
+        bool open = true;
+        for (test_observer const* to : observers)
+            if (to->needs_passed_assertions())
+                open = false;
+        test_tools::tt_detail::fast_pass::set_open(open);
+    }
+
+    // Under the events lock: a check of another thread reads it there.
+    void set_current_case(unsigned long id) {
+        ut_detail::events_guard const guard;
+        current_case_id = id;
+    }
+
+    void hand_over_fast_passes() {
+        ut_detail::events_guard const guard;
+        unsigned long const counted = test_tools::tt_detail::fast_pass::take_counted();
+        // Counted while no test case ran: they count to none.
+        if (counted != 0 && current_case_id != invalid_unit_id)
+            notify([=](test_observer& to) { to.assertions_passed(counted); });
     }
 
     unsigned long master_suite_id;
@@ -87,7 +115,50 @@ framework_impl& s_frk_impl() {
     return the_inst;
 }
 
+// A recursive lock whose owner can be checked: a thread that a signal made
+// jump out of guarded code still holds it, and gives it up after the jump.
+struct events_lock {
+    std::mutex mutex;
+    std::atomic<std::thread::id> owner{std::thread::id()};
+    unsigned depth = 0;
+
+    void lock() {
+        std::thread::id const self = std::this_thread::get_id();
+        if (owner.load(std::memory_order_relaxed) == self) {
+            ++depth;
+            return;
+        }
+        mutex.lock();
+        owner.store(self, std::memory_order_relaxed);
+        depth = 1;
+    }
+    void unlock() {
+        if (--depth != 0)
+            return;
+        owner.store(std::thread::id(), std::memory_order_relaxed);
+        mutex.unlock();
+    }
+    void release_if_owned() {
+        if (owner.load(std::memory_order_relaxed) != std::this_thread::get_id())
+            return;
+        depth = 1;
+        unlock();
+    }
+};
+
+events_lock& s_events_lock() {
+    static events_lock the_inst;
+    return the_inst;
+}
+
 } // namespace
+
+namespace ut_detail {
+events_guard::events_guard() { s_events_lock().lock(); }
+events_guard::~events_guard() { s_events_lock().unlock(); }
+void release_events_lock_after_jump() { s_events_lock().release_if_owned(); }
+void hand_over_fast_passes() { s_frk_impl().hand_over_fast_passes(); }
+} // namespace ut_detail
 
 void framework_impl::visit(test_case const& tc) {
     if (ut_detail::failure_limit_reached() || !tc.check_dependencies()) {
@@ -99,10 +170,13 @@ void framework_impl::visit(test_case const& tc) {
 
     std::clock_t const start = std::clock();
     unsigned long const saved_case_id = current_case_id;
-    current_case_id = tc.id;
-    test_tools::tt_detail::fast_pass::disarm();
+    // What was counted until now belongs to the test case that ran until now
+    // (one that started a run of its own), or to none.
+    hand_over_fast_passes();
+    set_current_case(tc.id);
 
     int const result = unit_test_monitor.execute_and_translate(tc);
+    hand_over_fast_passes();
 
     std::clock_t const stop = std::clock();
     unsigned long const elapsed =
@@ -115,8 +189,7 @@ void framework_impl::visit(test_case const& tc) {
     notify([&](test_observer& to) { to.test_unit_finish(tc, elapsed); });
     ut_detail::test_case_finished(tc);
 
-    current_case_id = saved_case_id;
-    test_tools::tt_detail::fast_pass::disarm();
+    set_current_case(saved_case_id);
 
     if (fatal)
         throw test_aborted();
@@ -172,19 +245,27 @@ test_suite& master_test_suite() {
 
 test_case const& current_test_case() {
     framework_impl& impl = s_frk_impl();
+    ut_detail::events_guard const guard;
     if (impl.current_case_id == invalid_unit_id)
         return impl.no_test_case;
     return get<test_case>(impl.current_case_id);
 }
 
 void register_observer(test_observer& to) {
+    ut_detail::events_guard const guard;
     s_frk_impl().observers.push_back(&to);
-    test_tools::tt_detail::fast_pass::observers_changed(s_frk_impl().observers);
+    s_frk_impl().reconsider_fast_pass();
 }
 
 void reset_observers() {
+    ut_detail::events_guard const guard;
     s_frk_impl().observers.clear();
-    test_tools::tt_detail::fast_pass::observers_changed(s_frk_impl().observers);
+    s_frk_impl().reconsider_fast_pass();
+}
+
+void observer_needs_changed() {
+    ut_detail::events_guard const guard;
+    s_frk_impl().reconsider_fast_pass();
 }
 
 namespace {
@@ -261,6 +342,7 @@ void run(test_unit const* tu, bool continue_test) { run(tu->id, continue_test); 
 
 void assertion_result(bool passed) {
     framework_impl& impl = s_frk_impl();
+    ut_detail::events_guard const guard;
     if (!passed && impl.current_case_id == invalid_unit_id)
         ++impl.failures_outside_test_cases;
     impl.notify([=](test_observer& to) { to.assertion_result(passed); });
@@ -271,6 +353,7 @@ void exception_caught(execution_exception const& ex) {
 }
 
 void test_unit_aborted() {
+    ut_detail::events_guard const guard;
     test_unit const& tu = current_test_case();
     s_frk_impl().notify([&](test_observer& to) { to.test_unit_aborted(tu); });
 }
@@ -279,6 +362,7 @@ void test_unit_aborted() {
 
 namespace ut_detail {
 unsigned long assertions_failed_outside_test_cases() {
+    events_guard const guard;
     return s_frk_impl().failures_outside_test_cases;
 }
 

@@ -16,6 +16,27 @@ unsigned long assertions_failed_outside_test_cases();
 // Makes the suite the one that run and master_test_suite mean.
 void set_master_suite(test_suite const& master);
 
+// Hands the passing checks counted on the fast path to the observers, as
+// the running test case's: done when it ends, and whenever its results are
+// read before. While no test case runs, they are dropped.
+void hand_over_fast_passes();
+
+// Held while the framework tells its observers of an event and while a check
+// is reported, whichever thread makes it, so that counts are exact and log
+// entries whole. The thread holding it may take it again (a check made in an
+// observer, or inside a value's printing).
+class events_guard {
+public:
+    events_guard();
+    ~events_guard();
+    events_guard(events_guard const&) = delete;
+    events_guard& operator=(events_guard const&) = delete;
+};
+
+// After a signal made the calling thread jump out of guarded code: gives up
+// what it still held, so other threads' checks are not blocked for ever.
+void release_events_lock_after_jump();
+
 } // namespace ut_detail
 } // namespace unit_test
 } // namespace ravix

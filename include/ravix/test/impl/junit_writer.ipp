@@ -116,6 +116,7 @@ public:
 
     void test_unit_aborted(test_unit const&) override {}
     void assertion_result(bool) override {}
+    bool needs_passed_assertions() const override { return false; }
 
     void exception_caught(execution_exception const& ex) override {
         if (ut_detail::junit_case_record* const current = running_case())
@@ -266,8 +267,6 @@ void start_junit_writer(const_string file_name) {
     framework::register_observer(writer);
     test_tools::tt_detail::install_failure_listener(&writer);
 }
-
-test_observer const& junit_writer() { return s_junit_writer_impl(); }
 
 } // namespace ut_detail
 } // namespace unit_test

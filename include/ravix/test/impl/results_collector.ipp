@@ -5,6 +5,7 @@
 #include <ravix/test/check_call.hpp>
 #include <ravix/test/framework.hpp>
 #include <ravix/test/impl/fast_pass.hpp>
+#include <ravix/test/impl/framework_internal.hpp>
 #include <ravix/test/impl/results_collector_internal.hpp>
 #include <ravix/test/test_tools.hpp>
 #include <ravix/test/unit_test_suite.hpp>
@@ -84,11 +85,8 @@ struct results_collector_impl {
         std::deque<test_results>* table = table_of(id, index);
         if (!table)
             return others[id];
-        if (index >= table->size()) {
-            // Whatever the storage, a counter handed out may move now.
-            test_tools::tt_detail::fast_pass::disarm();
+        if (index >= table->size())
             table->resize(index + 1);
-        }
         return (*table)[index];
     }
 
@@ -104,7 +102,6 @@ struct results_collector_impl {
     }
 
     void clear() {
-        test_tools::tt_detail::fast_pass::disarm();
         cases.clear();
         suites.clear();
         others.clear();
@@ -149,12 +146,14 @@ private:
 
 // Made as an ordinary check, so a test case that reached its allowance (or
 // was aborted) counts one passed assertion more than its body made.
-// It passes in almost every test case: the fast path of passing checks
-// applies to it too, and its text is written once.
-void check_failure_allowance(test_results const& r) {
+// It passes in almost every test case: while passing checks are only
+// counted, it counts itself in the record, and its text is written once.
+void check_failure_allowance(test_results& r) {
     bool const passed = r.aborted || r.assertions_failed >= r.expected_failures;
-    if (passed && test_tools::tt_detail::counted_as_fast_pass())
+    if (passed && test_tools::tt_detail::fast_pass::is_open()) {
+        ++r.assertions_passed;
         return;
+    }
     static wrap_stringstream description;
     if (description.stream().tellp() == 0)
         description << "Test case has less failures then expected";
@@ -165,10 +164,6 @@ void check_failure_allowance(test_results const& r) {
 } // namespace
 
 namespace ut_detail {
-unsigned long* passed_assertions_counter(unsigned long unit_id) {
-    return &s_rc_impl().record(unit_id).assertions_passed;
-}
-
 void clear_results() { s_rc_impl().clear(); }
 
 test_results& results_record(unsigned long unit_id) { return s_rc_impl().record(unit_id); }
@@ -221,7 +216,13 @@ void results_collector_t::assertion_result(bool passed) {
 
 void results_collector_t::exception_caught(execution_exception const&) {}
 
+void results_collector_t::assertions_passed(unsigned long count) {
+    s_rc_impl().record(framework::current_test_case().id).assertions_passed += count;
+}
+
 test_results const& results_collector_t::results(unsigned long id) const {
+    // The running test case's record holds what was counted so far.
+    ut_detail::hand_over_fast_passes();
     return s_rc_impl().lookup(id);
 }
 

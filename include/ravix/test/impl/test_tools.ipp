@@ -9,6 +9,7 @@
 #include <ravix/test/impl/check_context_internal.hpp>
 #include <ravix/test/impl/failure_listener.hpp>
 #include <ravix/test/impl/fast_pass.hpp>
+#include <ravix/test/impl/framework_internal.hpp>
 #include <ravix/test/unit_test_log.hpp>
 #include <ravix/test/wrap_stringstream.hpp>
 
@@ -188,58 +189,66 @@ void check_impl(predicate_result const& pr, basic_wrap_stringstream<char>& descr
                 unit_test::const_string file_name, unsigned line_num, tool_level tl, check_type ct,
                 unsigned arg_count, ...) {
     using namespace unit_test;
+    // The whole check, counted and written, against other threads' checks
+    // and the framework's events. The lock is given up before the abort is
+    // thrown: an abort that escapes a thread's function unwinds nothing.
+    {
+        ut_detail::events_guard const guard;
 
-    if (pr.value) {
-        tl = tool_passed;
-        framework::assertion_result(true);
-    } else if (tl == tool_passed) {
-        framework::assertion_result(true);
-    } else if (tl != tool_warning) {
-        framework::assertion_result(false);
-    }
-
-    if (static_cast<unsigned>(tl) > tool_passed)
-        return;
-    tool_wording const& wording = s_tool_wordings[tl];
-    bool const passed = tl == tool_passed;
-
-    entry_level const at = entry_level_of(ct);
-    if (at != not_logged) {
-        if (at == as_checkpoint) {
-            unit_test_log << log::file(file_name) << log::line(line_num)
-                          << log::checkpoint(description.str());
-        } else {
-            unit_test_log << log::begin() << log::file(file_name) << log::line(line_num)
-                          << (at == at_message_level ? log_message : wording.level);
-            va_list args;
-            va_start(args, arg_count);
-            write_layout(unit_test_log, ct, passed, wording, description.str(), arg_count, args);
-            va_end(args);
-            if (at != at_message_level && pr.has_message())
-                unit_test_log << const_string(". ") << const_string(pr.message_stream->str());
-            std::string const context =
-                !passed && at != at_message_level ? check_context_suffix_of_check() : std::string();
-            unit_test_log << const_string(context) << log::end();
-            if (!passed && tl != tool_warning && s_failure_listener) {
-                failure_text failure;
-                va_start(args, arg_count);
-                write_layout(failure, ct, passed, wording, description.str(), arg_count, args);
-                va_end(args);
-                if (ct != plain_message && pr.has_message())
-                    failure << const_string(". ") << const_string(pr.message_stream->str());
-                failure << const_string(context);
-                s_failure_listener->check_failed(file_name, line_num, tl == tool_fatal,
-                                                 failure.text);
-            }
-            if (passed)
-                fast_pass::passing_check_done();
+        if (pr.value) {
+            tl = tool_passed;
+            framework::assertion_result(true);
+        } else if (tl == tool_passed) {
+            framework::assertion_result(true);
+        } else if (tl != tool_warning) {
+            framework::assertion_result(false);
         }
+
+        if (static_cast<unsigned>(tl) > tool_passed)
+            return;
+        tool_wording const& wording = s_tool_wordings[tl];
+        bool const passed = tl == tool_passed;
+
+        entry_level const at = entry_level_of(ct);
+        if (at != not_logged) {
+            if (at == as_checkpoint) {
+                unit_test_log << log::file(file_name) << log::line(line_num)
+                              << log::checkpoint(description.str());
+            } else {
+                unit_test_log << log::begin() << log::file(file_name) << log::line(line_num)
+                              << (at == at_message_level ? log_message : wording.level);
+                va_list args;
+                va_start(args, arg_count);
+                write_layout(unit_test_log, ct, passed, wording, description.str(), arg_count,
+                             args);
+                va_end(args);
+                if (at != at_message_level && pr.has_message())
+                    unit_test_log << const_string(". ") << const_string(pr.message_stream->str());
+                std::string const context = !passed && at != at_message_level
+                                                ? check_context_suffix_of_check()
+                                                : std::string();
+                unit_test_log << const_string(context) << log::end();
+                if (!passed && tl != tool_warning && s_failure_listener) {
+                    failure_text failure;
+                    va_start(args, arg_count);
+                    write_layout(failure, ct, passed, wording, description.str(), arg_count, args);
+                    va_end(args);
+                    if (ct != plain_message && pr.has_message())
+                        failure << const_string(". ") << const_string(pr.message_stream->str());
+                    failure << const_string(context);
+                    s_failure_listener->check_failed(file_name, line_num, tl == tool_fatal,
+                                                     failure.text);
+                }
+                if (passed)
+                    fast_pass::enroll_thread();
+            }
+        }
+        if (tl == tool_fatal)
+            framework::test_unit_aborted();
     }
 
-    if (tl == tool_fatal) {
-        framework::test_unit_aborted();
+    if (tl == tool_fatal)
         throw execution_aborted();
-    }
 }
 
 predicate_result equal_impl(char const* left, char const* right) {

@@ -3,6 +3,7 @@
 #include <ravix/test/unit_test_log.hpp>
 
 #include <ravix/test/execution_monitor.hpp>
+#include <ravix/test/framework.hpp>
 #include <ravix/test/impl/fast_pass.hpp>
 #include <ravix/test/impl/stream_format.hpp>
 #include <ravix/test/output/compiler_log_formatter.hpp>
@@ -45,6 +46,9 @@ struct unit_test_log_impl {
     // set_formatter finished the open entry in the formatter it replaced:
     // the next piece starts it again in the new one.
     bool restart_in_new_formatter;
+    // The needs_passed_assertions answer the framework last heard; the
+    // threshold starts above log_success, with no entry open.
+    bool needs_told = false;
     log_entry_data entry_data;
     log_checkpoint_data checkpoint_data;
 };
@@ -92,12 +96,27 @@ bool opens_without_text(log_level level) {
     return level >= log_warning && level <= log_fatal_error;
 }
 
+// The framework keeps passing checks away from the log only while it would
+// drop them and no entry is open: it is told whenever that changes.
+void tell_needs(unit_test_log_impl& impl) {
+    bool const needs = impl.threshold_level <= log_success || impl.entry_in_progress;
+    if (needs == impl.needs_told)
+        return;
+    impl.needs_told = needs;
+    framework::observer_needs_changed();
+}
+
+void set_entry_in_progress(unit_test_log_impl& impl, bool in_progress) {
+    impl.entry_in_progress = in_progress;
+    tell_needs(impl);
+}
+
 void close_entry(unit_test_log_impl& impl) {
     if (impl.entry_in_progress && impl.formatter_entry_open) {
         ut_detail::scoped_stream_format format(impl.target);
         impl.formatter->log_entry_finish(impl.stream());
     }
-    impl.entry_in_progress = false;
+    set_entry_in_progress(impl, false);
     impl.formatter_entry_open = false;
     impl.restart_in_new_formatter = false;
 }
@@ -138,7 +157,7 @@ void unit_test_log_t::test_start(unsigned long test_cases_amount) {
             impl.formatter->log_build_info(impl.stream());
     }
     // A run starts with no entry open; whatever was open is forgotten.
-    impl.entry_in_progress = false;
+    set_entry_in_progress(impl, false);
     impl.formatter_entry_open = false;
     impl.restart_in_new_formatter = false;
 }
@@ -209,8 +228,13 @@ void unit_test_log_t::set_threshold_level(log_level lev) {
     if (impl.entry_in_progress || lev == log_invalid)
         return;
     impl.threshold_level = lev;
-    // Passing checks may skip the log only while it would drop them.
     test_tools::tt_detail::fast_pass::log_threshold_changed(lev);
+    tell_needs(impl);
+}
+
+bool unit_test_log_t::needs_passed_assertions() const {
+    unit_test_log_impl const& impl = s_log_impl();
+    return impl.threshold_level <= log_success || impl.entry_in_progress;
 }
 
 void unit_test_log_t::set_format(output_format of) {
@@ -292,9 +316,7 @@ unit_test_log_t& unit_test_log_t::operator<<(const_string value) {
     bool starts = false;
     unit_test_log_formatter::log_entry_types type = unit_test_log_formatter::entry_info;
     if (!impl.entry_in_progress) {
-        impl.entry_in_progress = true;
-        // The next passing check must close this entry, as check_impl does.
-        test_tools::tt_detail::fast_pass::disarm();
+        set_entry_in_progress(impl, true);
         starts = entry_type_of(impl.entry_data.level, type);
     } else if (impl.restart_in_new_formatter) {
         impl.restart_in_new_formatter = false;

@@ -4,6 +4,7 @@
 
 #include <ravix/test/framework.hpp>
 #include <ravix/test/impl/check_context_internal.hpp>
+#include <ravix/test/impl/framework_internal.hpp>
 #include <ravix/test/unit_test_parameters.hpp>
 #include <ravix/test/unit_test_suite.hpp>
 
@@ -54,6 +55,8 @@ int unit_test_monitor_t::execute_and_translate(test_case const& tc) {
     } catch (execution_exception const& ex) {
         failure = ex;
     }
+    // A signal may have jumped out of a check while it held the lock.
+    ut_detail::release_events_lock_after_jump();
     // The context of RAVIX_INFO scopes still open, or unwound by this very
     // exception, goes with its description; a signal skipped their ends.
     std::string described = test_tools::tt_detail::check_context_suffix_of_exception();

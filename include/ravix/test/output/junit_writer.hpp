@@ -7,17 +7,12 @@
 
 namespace ravix {
 namespace unit_test {
-class test_observer;
-
 namespace ut_detail {
 
 // Truncates the file, registers the writer as an observer and installs it
 // as the failure listener; the document is written at the end of the run.
 // Throws std::logic_error when the file cannot be opened for writing.
 void start_junit_writer(const_string file_name);
-
-// The writer, so that the fast path of passing checks knows it ignores them.
-test_observer const& junit_writer();
 
 } // namespace ut_detail
 } // namespace unit_test
