@@ -3,8 +3,8 @@
 # build with warnings as errors, a build under AddressSanitizer and
 # UndefinedBehaviorSanitizer, the library and its thread cases under
 # ThreadSanitizer, outside projects built against the installed library, a
-# parent project that adds the source tree, a static build, and the
-# header-only single-file module.
+# parent project that adds the source tree (add_subdirectory and
+# FetchContent), a static build, and the header-only single-file module.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${BUILD_DIR:-$root/build}
@@ -61,7 +61,7 @@ cmake --install "$out/release" >/dev/null
 "$root/tests/install/check_install.sh" "$out/install" "$out/consumer"
 "$root/tests/discovery/check_discovery.sh" "$out/install" "$out/discovery"
 
-step "Parent project that adds the source tree as a subdirectory"
+step "Parent project that adds the source tree: add_subdirectory, then FetchContent"
 "$root/tests/subproject/check_subproject.sh" "$root" "$out/subproject"
 
 step "Static library, configured and installed without GoogleTest or Python"

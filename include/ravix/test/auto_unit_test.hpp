@@ -4,6 +4,7 @@
 #define RAVIX_TEST_AUTO_UNIT_TEST_HPP
 
 #include <ravix/test/basic_cstring.hpp>
+#include <ravix/test/export.hpp>
 
 #include <initializer_list>
 
@@ -45,11 +46,11 @@ inline test_unit_decorator depends_on(char const* path) {
 // that the filter (the --run_test syntax; empty selects everything) selects;
 // units left out are never constructed. Throws std::logic_error when a
 // non-empty filter selects no test case.
-test_suite* make_auto_test_tree(const_string master_name, const_string filter);
+RAVIX_TEST_API test_suite* make_auto_test_tree(const_string master_name, const_string filter);
 
 // Adds every auto-registered unit to a suite built by hand, after its own
 // children; select_tests can then filter the whole tree.
-void add_auto_test_units(test_suite& target);
+RAVIX_TEST_API void add_auto_test_units(test_suite& target);
 
 namespace ut_detail {
 
@@ -62,27 +63,27 @@ typedef void (*auto_test_body)();
 // Each registers at static initialisation, into a registry built on first
 // use, so the order in which files initialise does not matter; within a
 // file, units keep their order of declaration.
-class auto_test_case_registrar {
+class RAVIX_TEST_API auto_test_case_registrar {
 public:
     auto_test_case_registrar(char const* name, auto_test_body body,
                              std::initializer_list<test_unit_decorator> decorators);
 };
 
 // Opens a suite inside the suite that is open at this point of the file.
-class auto_test_suite_registrar {
+class RAVIX_TEST_API auto_test_suite_registrar {
 public:
     auto_test_suite_registrar(char const* name,
                               std::initializer_list<test_unit_decorator> decorators);
 };
 
-class auto_test_suite_end {
+class RAVIX_TEST_API auto_test_suite_end {
 public:
     auto_test_suite_end();
 };
 
 // The module name as written in RAVIX_TEST_MODULE, with surrounding quotes
 // removed when it was given as a string literal.
-const_string module_name(char const* stringized);
+RAVIX_TEST_API const_string module_name(char const* stringized);
 
 } // namespace ut_detail
 } // namespace unit_test

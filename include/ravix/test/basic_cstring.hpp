@@ -3,6 +3,8 @@
 #ifndef RAVIX_TEST_BASIC_CSTRING_HPP
 #define RAVIX_TEST_BASIC_CSTRING_HPP
 
+#include <ravix/test/export.hpp>
+
 #include <cstddef>
 #include <iosfwd>
 #include <string>
@@ -11,7 +13,7 @@
 namespace ravix {
 namespace unit_test {
 
-template <typename CharT> class basic_cstring {
+template <typename CharT> class RAVIX_TEST_API basic_cstring {
 public:
     typedef typename std::remove_const<CharT>::type char_type;
     typedef CharT value_type;
@@ -19,6 +21,7 @@ public:
     typedef std::size_t size_type;
 
     // The text every empty range points at, so that begin() is never null.
+    // The class is exported, so the module and the library share this one.
     static CharT* null_str() {
         static char_type empty_text[1] = {char_type()};
         return empty_text;
@@ -76,7 +79,7 @@ bool operator<(basic_cstring<CharT> const& x, basic_cstring<CharT> const& y) {
 }
 
 // Writes the characters, honouring the stream's field width like a string.
-std::ostream& operator<<(std::ostream& os, const_string text);
+RAVIX_TEST_API std::ostream& operator<<(std::ostream& os, const_string text);
 
 } // namespace unit_test
 } // namespace ravix

@@ -4,6 +4,7 @@
 #define RAVIX_TEST_CHECK_CONTEXT_HPP
 
 #include <ravix/test/check_comparison.hpp>
+#include <ravix/test/export.hpp>
 #include <ravix/test/print_log_value.hpp>
 
 #include <iosfwd>
@@ -16,8 +17,8 @@ typedef void (*context_writer)(std::ostream& os, void const* write);
 
 // The library keeps the texts, written when the scope opens: a signal jumps
 // past the scope's destructor, and the texts must still be there to report.
-unsigned context_open(context_writer writer, void const* write);
-void context_close(unsigned index);
+RAVIX_TEST_API unsigned context_open(context_writer writer, void const* write);
+RAVIX_TEST_API void context_close(unsigned index);
 
 class context_scope {
 public:

@@ -6,6 +6,7 @@
 
 #include <ravix/test/check_comparison.hpp>
 #include <ravix/test/check_report.hpp>
+#include <ravix/test/export.hpp>
 #include <ravix/test/print_log_value.hpp>
 #include <ravix/test/test_tools.hpp>
 
@@ -40,8 +41,8 @@ template <typename T> bool to_result(T const& value) { return static_cast<bool>(
 inline bool is_true(bool value) { return value; }
 inline bool is_true(predicate_result const& pr) { return pr.value; }
 
-void report_check(predicate_result pr, char const* text, char const* file_name, unsigned line_num,
-                  tool_level tl);
+RAVIX_TEST_API void report_check(predicate_result pr, char const* text, char const* file_name,
+                                 unsigned line_num, tool_level tl);
 
 // ---- comparisons ---------------------------------------------------------
 
@@ -233,8 +234,9 @@ template <typename T> unsigned long long bits_of(T value) {
     return bits_of(value, std::is_enum<T>());
 }
 
-void report_bitwise(unsigned long long differing_bits, char const* l_text, char const* r_text,
-                    char const* file_name, unsigned line_num, tool_level tl);
+RAVIX_TEST_API void report_bitwise(unsigned long long differing_bits, char const* l_text,
+                                   char const* r_text, char const* file_name, unsigned line_num,
+                                   tool_level tl);
 
 // ---- exceptions ----------------------------------------------------------
 
@@ -246,14 +248,16 @@ enum exception_check_text {
     ex_does_not_satisfy // "S threw E not satisfying P"
 };
 
-void report_exception_check(predicate_result pr, exception_check_text text, char const* statement,
-                            char const* exception_type, char const* pred_text,
-                            char const* file_name, unsigned line_num, tool_level tl);
+RAVIX_TEST_API void report_exception_check(predicate_result pr, exception_check_text text,
+                                           char const* statement, char const* exception_type,
+                                           char const* pred_text, char const* file_name,
+                                           unsigned line_num, tool_level tl);
 // Called from a catch (...) handler: a fatal check's abort passes through;
 // any other exception is reported as unexpected. exception_type is null when
 // no exception was expected.
-void report_unexpected_exception(char const* statement, char const* exception_type,
-                                 char const* file_name, unsigned line_num, tool_level tl);
+RAVIX_TEST_API void report_unexpected_exception(char const* statement, char const* exception_type,
+                                                char const* file_name, unsigned line_num,
+                                                tool_level tl);
 
 } // namespace tt_detail
 } // namespace test_tools

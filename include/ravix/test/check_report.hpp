@@ -6,6 +6,7 @@
 #define RAVIX_TEST_CHECK_REPORT_HPP
 
 #include <ravix/test/check_call.hpp>
+#include <ravix/test/export.hpp>
 #include <ravix/test/print_log_value.hpp>
 #include <ravix/test/test_tools.hpp>
 
@@ -21,9 +22,9 @@ struct check_report_buffers;
 
 class check_report_base {
 public:
-    check_report_base(predicate_result pr, char const* file_name, unsigned line_num, tool_level tl,
-                      check_type ct);
-    ~check_report_base();
+    RAVIX_TEST_API check_report_base(predicate_result pr, char const* file_name, unsigned line_num,
+                                     tool_level tl, check_type ct);
+    RAVIX_TEST_API ~check_report_base();
     check_report_base(check_report_base const&) = delete;
     check_report_base& operator=(check_report_base const&) = delete;
 
@@ -32,7 +33,7 @@ public:
     bool shown() const { return m_shown; }
     bool passed() const { return m_pr.value || m_level == tool_passed; }
 
-    std::ostream& description();
+    RAVIX_TEST_API std::ostream& description();
     // The values are kept in the order they are added. A printer that
     // throws leaves "(value could not be printed: ...)" in its place, and a
     // NUL it writes reads \0, so that the value is shown whole.
@@ -44,22 +45,22 @@ public:
             value_not_printed();
         }
     }
-    std::ostream& begin_value();
+    RAVIX_TEST_API std::ostream& begin_value();
     // Valid once every value is added; "" for a value never added.
-    char const* value(std::size_t index);
+    RAVIX_TEST_API char const* value(std::size_t index);
 
     // Adds the texts of the arguments of a parenthesised list, "(x, f(y, z))",
     // split at its top-level commas, as arg_count values. Should the text hold
     // another number of them (a comma of a template argument list), the
     // arguments are named by position instead.
-    void add_argument_texts(char const* list_text, std::size_t arg_count);
+    RAVIX_TEST_API void add_argument_texts(char const* list_text, std::size_t arg_count);
 
     predicate_result& result() { return m_pr; }
-    basic_wrap_stringstream<char>& wrapped_description();
+    RAVIX_TEST_API basic_wrap_stringstream<char>& wrapped_description();
 
 protected:
     // From a catch handler: the value being added becomes the note above.
-    void value_not_printed();
+    RAVIX_TEST_API void value_not_printed();
 
     predicate_result m_pr;
     unit_test::const_string m_file_name;
@@ -93,11 +94,11 @@ public:
 };
 
 // Where a predicate_result's explanation is written, as a plain stream.
-std::ostream& message_of(predicate_result& pr);
+RAVIX_TEST_API std::ostream& message_of(predicate_result& pr);
 
 // Writes a value into a message as print_keeping_format does; a printer
 // that throws leaves the note of check_report_base::add_value instead.
-void print_failed_note(std::ostream& os);
+RAVIX_TEST_API void print_failed_note(std::ostream& os);
 template <typename T> void print_guarded(std::ostream& os, T const& value) {
     try {
         print_keeping_format(os, value);

@@ -5,10 +5,11 @@
 
 #include <ravix/test/basic_cstring.hpp>
 #include <ravix/test/callback.hpp>
+#include <ravix/test/export.hpp>
 
 namespace ravix {
 
-class execution_exception {
+class RAVIX_TEST_API execution_exception {
 public:
     // Consumers classify by range: keep the gaps.
     enum error_code {
@@ -33,17 +34,17 @@ private:
 };
 
 // Thrown out of a monitored call to end it quietly.
-class execution_aborted {};
+class RAVIX_TEST_API execution_aborted {};
 
 // When a monitor holds one, the protected call goes through it: it must call
 // F and return an int.
-class call_wrapper {
+class RAVIX_TEST_API call_wrapper {
 public:
     virtual ~call_wrapper() {}
     virtual int call(unit_test::callback0<int> const& F) = 0;
 };
 
-class execution_monitor {
+class RAVIX_TEST_API execution_monitor {
 public:
     execution_monitor();
     // Takes ownership of the wrapper (which may be null).
@@ -73,7 +74,7 @@ private:
 };
 
 // Hook for a memory-leak detector; this platform has none.
-void detect_memory_leak(long break_alloc);
+RAVIX_TEST_API void detect_memory_leak(long break_alloc);
 
 } // namespace ravix
 

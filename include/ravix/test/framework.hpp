@@ -2,6 +2,7 @@
 #ifndef RAVIX_TEST_FRAMEWORK_HPP
 #define RAVIX_TEST_FRAMEWORK_HPP
 
+#include <ravix/test/export.hpp>
 #include <ravix/test/test_observer.hpp>
 #include <ravix/test/unit_test_suite.hpp>
 
@@ -11,7 +12,7 @@ class execution_exception;
 namespace unit_test {
 
 // Thrown after a test case ended with a fatal failure, to unwind the walk.
-class test_aborted {};
+class RAVIX_TEST_API test_aborted {};
 
 namespace ut_detail {
 template <typename U> struct unit_kind;
@@ -22,34 +23,34 @@ template <> struct unit_kind<test_unit> { static test_unit_type const value = un
 
 namespace framework {
 
-void init(int argc, char* argv[]);
+RAVIX_TEST_API void init(int argc, char* argv[]);
 
-void register_test_unit(test_case* tc);
-void register_test_unit(test_suite* ts);
+RAVIX_TEST_API void register_test_unit(test_case* tc);
+RAVIX_TEST_API void register_test_unit(test_suite* ts);
 
-test_unit const& get(unsigned long id, test_unit_type kind);
+RAVIX_TEST_API test_unit const& get(unsigned long id, test_unit_type kind);
 
 template <typename UnitType> UnitType const& get(unsigned long id) {
     return static_cast<UnitType const&>(get(id, ut_detail::unit_kind<UnitType>::value));
 }
 
-test_suite& master_test_suite();
+RAVIX_TEST_API test_suite& master_test_suite();
 // Outside any test case body this is a stand-in test case that is never
 // registered, so checks made there still have a name to be logged under.
-test_case const& current_test_case();
+RAVIX_TEST_API test_case const& current_test_case();
 
-void register_observer(test_observer& to);
-void reset_observers();
+RAVIX_TEST_API void register_observer(test_observer& to);
+RAVIX_TEST_API void reset_observers();
 // An observer whose needs_passed_assertions() answer changed tells the
 // framework here.
-void observer_needs_changed();
+RAVIX_TEST_API void observer_needs_changed();
 
-void run(unsigned long id = invalid_unit_id, bool continue_test = true);
-void run(test_unit const* tu, bool continue_test = true);
+RAVIX_TEST_API void run(unsigned long id = invalid_unit_id, bool continue_test = true);
+RAVIX_TEST_API void run(test_unit const* tu, bool continue_test = true);
 
-void assertion_result(bool passed);
-void exception_caught(execution_exception const& ex);
-void test_unit_aborted();
+RAVIX_TEST_API void assertion_result(bool passed);
+RAVIX_TEST_API void exception_caught(execution_exception const& ex);
+RAVIX_TEST_API void test_unit_aborted();
 
 } // namespace framework
 } // namespace unit_test

@@ -4,6 +4,7 @@
 #define RAVIX_TEST_OUTPUT_TEST_STREAM_HPP
 
 #include <ravix/test/basic_cstring.hpp>
+#include <ravix/test/export.hpp>
 #include <ravix/test/test_tools.hpp>
 #include <ravix/test/unit_test_parameters.hpp>
 
@@ -16,7 +17,7 @@ namespace test_tools {
 // Every check returns a predicate_result whose message explains a failure,
 // ready for an assertion tool. By default the stream matches its pattern
 // file, and records it instead when the run is asked to save patterns.
-class output_test_stream : public std::ostringstream {
+class RAVIX_TEST_API output_test_stream : public std::ostringstream {
 public:
     explicit output_test_stream(unit_test::const_string pattern_file = unit_test::const_string(),
                                 bool match_mode = !unit_test::runtime_config::save_pattern());

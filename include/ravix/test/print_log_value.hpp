@@ -3,6 +3,8 @@
 #ifndef RAVIX_TEST_PRINT_LOG_VALUE_HPP
 #define RAVIX_TEST_PRINT_LOG_VALUE_HPP
 
+#include <ravix/test/export.hpp>
+
 #include <cstddef>
 #include <iterator>
 #include <memory>
@@ -25,16 +27,17 @@ namespace tt_detail {
 
 // Shortest text that reads back as the same value (0.1 + 0.2 as
 // 0.30000000000000004).
-void print_floating(std::ostream& os, float value);
-void print_floating(std::ostream& os, double value);
-void print_floating(std::ostream& os, long double value);
+RAVIX_TEST_API void print_floating(std::ostream& os, float value);
+RAVIX_TEST_API void print_floating(std::ostream& os, double value);
+RAVIX_TEST_API void print_floating(std::ostream& os, long double value);
 // Written in place of a value whose type has no operator<< and no form below.
-void print_unprintable(std::ostream& os);
+RAVIX_TEST_API void print_unprintable(std::ostream& os);
 // UTF-16, UTF-32 and UTF-8 code units as UTF-8; a unit that is not valid
 // there as \uXXXX (\UXXXXXXXX above 0xFFFF).
-void print_units(std::ostream& os, char16_t const* begin, char16_t const* end);
-void print_units(std::ostream& os, char32_t const* begin, char32_t const* end);
-void print_utf8_units(std::ostream& os, unsigned char const* begin, unsigned char const* end);
+RAVIX_TEST_API void print_units(std::ostream& os, char16_t const* begin, char16_t const* end);
+RAVIX_TEST_API void print_units(std::ostream& os, char32_t const* begin, char32_t const* end);
+RAVIX_TEST_API void print_utf8_units(std::ostream& os, unsigned char const* begin,
+                                     unsigned char const* end);
 // How many elements of a range are shown before the rest is cut.
 std::size_t const shown_range_elements = 16;
 
@@ -140,24 +143,26 @@ template <typename T> struct print_log_value {
     void operator()(std::ostream& os, T const& t) { print_value(os, t, printing_kind<T>()); }
 };
 
-template <> struct print_log_value<char> { void operator()(std::ostream& os, char c); };
-template <> struct print_log_value<unsigned char> {
+template <> struct RAVIX_TEST_API print_log_value<char> {
+    void operator()(std::ostream& os, char c);
+};
+template <> struct RAVIX_TEST_API print_log_value<unsigned char> {
     void operator()(std::ostream& os, unsigned char c);
 };
 // A small number, not a character.
 template <> struct print_log_value<signed char> {
     void operator()(std::ostream& os, signed char c) { os << static_cast<int>(c); }
 };
-template <> struct print_log_value<char const*> {
+template <> struct RAVIX_TEST_API print_log_value<char const*> {
     void operator()(std::ostream& os, char const* s);
 };
-template <> struct print_log_value<wchar_t const*> {
+template <> struct RAVIX_TEST_API print_log_value<wchar_t const*> {
     void operator()(std::ostream& os, wchar_t const* s);
 };
-template <> struct print_log_value<char16_t const*> {
+template <> struct RAVIX_TEST_API print_log_value<char16_t const*> {
     void operator()(std::ostream& os, char16_t const* s);
 };
-template <> struct print_log_value<char32_t const*> {
+template <> struct RAVIX_TEST_API print_log_value<char32_t const*> {
     void operator()(std::ostream& os, char32_t const* s);
 };
 template <> struct print_log_value<std::nullptr_t> {

@@ -2,6 +2,7 @@
 #ifndef RAVIX_TEST_PROGRESS_MONITOR_HPP
 #define RAVIX_TEST_PROGRESS_MONITOR_HPP
 
+#include <ravix/test/export.hpp>
 #include <ravix/test/singleton.hpp>
 #include <ravix/test/test_observer.hpp>
 
@@ -12,7 +13,8 @@ namespace unit_test {
 
 // Draws on standard output unless set_stream says otherwise. Events that
 // arrive before the first test_start, while no bar exists, are ignored.
-class progress_monitor_t : public test_observer, public singleton<progress_monitor_t> {
+class RAVIX_TEST_API progress_monitor_t : public test_observer,
+                                          public singleton<progress_monitor_t> {
 public:
     void test_start(unsigned long test_cases_amount) override;
     void test_finish() override;

@@ -3,13 +3,14 @@
 #ifndef RAVIX_TEST_RESULTS_COLLECTOR_HPP
 #define RAVIX_TEST_RESULTS_COLLECTOR_HPP
 
+#include <ravix/test/export.hpp>
 #include <ravix/test/singleton.hpp>
 #include <ravix/test/test_observer.hpp>
 
 namespace ravix {
 namespace unit_test {
 
-class test_results {
+class RAVIX_TEST_API test_results {
 public:
     test_results();
 
@@ -29,7 +30,8 @@ public:
     void clear();
 };
 
-class results_collector_t : public test_observer, public singleton<results_collector_t> {
+class RAVIX_TEST_API results_collector_t : public test_observer,
+                                           public singleton<results_collector_t> {
 public:
     void test_start(unsigned long test_cases_amount) override;
     void test_finish() override;

@@ -3,6 +3,7 @@
 #ifndef RAVIX_TEST_RESULTS_REPORTER_HPP
 #define RAVIX_TEST_RESULTS_REPORTER_HPP
 
+#include <ravix/test/export.hpp>
 #include <ravix/test/levels.hpp>
 #include <ravix/test/unit_test_suite.hpp>
 
@@ -12,7 +13,7 @@ namespace ravix {
 namespace unit_test {
 namespace results_reporter {
 
-class format {
+class RAVIX_TEST_API format {
 public:
     virtual ~format() {}
 
@@ -25,12 +26,13 @@ public:
     virtual void do_confirmation_report(test_unit const& tu, std::ostream& ostr) = 0;
 };
 
-void set_level(report_level l);
-void set_stream(std::ostream& s);
-void set_format(output_format of);
-void set_format(format* f);
+RAVIX_TEST_API void set_level(report_level l);
+RAVIX_TEST_API void set_stream(std::ostream& s);
+RAVIX_TEST_API void set_format(output_format of);
+RAVIX_TEST_API void set_format(format* f);
 
-void make_report(report_level l = report_invalid, unsigned long id = invalid_unit_id);
+RAVIX_TEST_API void make_report(report_level l = report_invalid,
+                                unsigned long id = invalid_unit_id);
 
 } // namespace results_reporter
 } // namespace unit_test

@@ -2,13 +2,15 @@
 #ifndef RAVIX_TEST_TEST_OBSERVER_HPP
 #define RAVIX_TEST_TEST_OBSERVER_HPP
 
+#include <ravix/test/export.hpp>
+
 namespace ravix {
 class execution_exception;
 
 namespace unit_test {
 class test_unit;
 
-class test_observer {
+class RAVIX_TEST_API test_observer {
 public:
     virtual void test_start(unsigned long test_cases_amount) = 0;
     virtual void test_finish() = 0;

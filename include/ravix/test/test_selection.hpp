@@ -4,6 +4,7 @@
 #define RAVIX_TEST_TEST_SELECTION_HPP
 
 #include <ravix/test/basic_cstring.hpp>
+#include <ravix/test/export.hpp>
 
 namespace ravix {
 namespace unit_test {
@@ -21,7 +22,7 @@ class test_suite;
 // the same name holding only what was selected (suites partly selected are
 // rebuilt, everything else is shared with the original tree). Throws
 // std::logic_error when a non-empty filter selects no test case.
-test_suite* select_tests(test_suite& master, const_string filter);
+RAVIX_TEST_API test_suite* select_tests(test_suite& master, const_string filter);
 
 } // namespace unit_test
 } // namespace ravix

@@ -4,6 +4,7 @@
 #define RAVIX_TEST_TEST_TOOLS_HPP
 
 #include <ravix/test/basic_cstring.hpp>
+#include <ravix/test/export.hpp>
 
 #include <memory>
 
@@ -13,7 +14,7 @@ template <typename CharT> class basic_wrap_stringstream;
 
 namespace test_tools {
 
-class predicate_result {
+class RAVIX_TEST_API predicate_result {
 public:
     predicate_result(bool pv) : value(pv) {} // NOLINT: implicit by design
 
@@ -54,16 +55,18 @@ enum check_type {
 // The variable arguments are char const* texts, as many as the check type
 // reads (twice arg_count for check_predicate_with_args). Call it through
 // check_call.hpp, which checks their count and order when compiling.
-void check_impl(predicate_result const& pr, basic_wrap_stringstream<char>& description,
-                unit_test::const_string file_name, unsigned line_num, tool_level tl, check_type ct,
-                unsigned arg_count, ...);
+RAVIX_TEST_API void check_impl(predicate_result const& pr,
+                               basic_wrap_stringstream<char>& description,
+                               unit_test::const_string file_name, unsigned line_num, tool_level tl,
+                               check_type ct, unsigned arg_count, ...);
 
 // Null equals only null; otherwise the characters decide.
 predicate_result equal_impl(char const* left, char const* right);
 predicate_result equal_impl(wchar_t const* left, wchar_t const* right);
 
 // symbol_value is "= " followed by the symbol's expansion.
-bool is_defined_impl(unit_test::const_string symbol_name, unit_test::const_string symbol_value);
+RAVIX_TEST_API bool is_defined_impl(unit_test::const_string symbol_name,
+                                    unit_test::const_string symbol_value);
 
 // While a passing check would do nothing but add one to the running test
 // case's passed assertions, s_fast_pass_gate has every bit set (0 otherwise),
@@ -73,9 +76,9 @@ bool is_defined_impl(unit_test::const_string symbol_name, unit_test::const_strin
 // check through check_impl. Both are read and written with relaxed atomic
 // operations: checks of other threads read them while the library changes
 // them.
-extern unsigned long s_fast_pass_gate;
+extern RAVIX_TEST_API unsigned long s_fast_pass_gate;
 // 0 while the thread is not enrolled; otherwise 1 + what it counted.
-extern __thread unsigned long t_fast_passes;
+extern RAVIX_TEST_API __thread unsigned long t_fast_passes;
 
 inline bool counted_as_fast_pass() {
     unsigned long const counted = __atomic_load_n(&t_fast_passes, __ATOMIC_RELAXED);

@@ -4,6 +4,7 @@
 #define RAVIX_TEST_UNIT_TEST_LOG_HPP
 
 #include <ravix/test/basic_cstring.hpp>
+#include <ravix/test/export.hpp>
 #include <ravix/test/levels.hpp>
 #include <ravix/test/singleton.hpp>
 #include <ravix/test/test_observer.hpp>
@@ -38,7 +39,7 @@ namespace ut_detail {
 // Collects the pieces of `unit_test_log(level) << a << b;` and closes the
 // entry when the last collector of the chain dies, at the end of the full
 // expression.
-class entry_value_collector {
+class RAVIX_TEST_API entry_value_collector {
 public:
     entry_value_collector() : m_last(true) {}
     entry_value_collector(entry_value_collector const& rhs) : m_last(true) { rhs.m_last = false; }
@@ -54,7 +55,7 @@ private:
 };
 } // namespace ut_detail
 
-class unit_test_log_t : public test_observer, public singleton<unit_test_log_t> {
+class RAVIX_TEST_API unit_test_log_t : public test_observer, public singleton<unit_test_log_t> {
 public:
     // test_observer
     void test_start(unsigned long test_cases_amount) override;

@@ -4,6 +4,7 @@
 #define RAVIX_TEST_UNIT_TEST_LOG_FORMATTER_HPP
 
 #include <ravix/test/basic_cstring.hpp>
+#include <ravix/test/export.hpp>
 #include <ravix/test/levels.hpp>
 
 #include <iosfwd>
@@ -37,7 +38,7 @@ struct log_checkpoint_data {
     std::string message; // empty: no checkpoint is set
 };
 
-class unit_test_log_formatter {
+class RAVIX_TEST_API unit_test_log_formatter {
 public:
     enum log_entry_types {
         entry_info = 0,

@@ -4,6 +4,7 @@
 #define RAVIX_TEST_UNIT_TEST_MONITOR_HPP
 
 #include <ravix/test/execution_monitor.hpp>
+#include <ravix/test/export.hpp>
 #include <ravix/test/singleton.hpp>
 
 namespace ravix {
@@ -11,7 +12,8 @@ namespace unit_test {
 
 class test_case;
 
-class unit_test_monitor_t : public ravix::execution_monitor, public singleton<unit_test_monitor_t> {
+class RAVIX_TEST_API unit_test_monitor_t : public ravix::execution_monitor,
+                                           public singleton<unit_test_monitor_t> {
 public:
     // A value of result_fatal_error or below abandons the run.
     enum monitor_result {

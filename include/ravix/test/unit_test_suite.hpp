@@ -5,6 +5,7 @@
 
 #include <ravix/test/basic_cstring.hpp>
 #include <ravix/test/callback.hpp>
+#include <ravix/test/export.hpp>
 
 #include <string>
 #include <vector>
@@ -20,7 +21,7 @@ unsigned long const invalid_unit_id = 0xFFFFFFFFul;
 
 inline bool is_test_case_id(unsigned long id) { return (id & 0xFFFF0000ul) != 0; }
 
-class test_unit {
+class RAVIX_TEST_API test_unit {
 public:
     test_unit(const_string name, test_unit_type type);
 
@@ -45,7 +46,7 @@ public:
     test_unit& operator=(test_unit const&) = delete;
 };
 
-class test_case : public test_unit {
+class RAVIX_TEST_API test_case : public test_unit {
 public:
     test_case(const_string name, callback0<ut_detail::unused> const& body);
 
@@ -59,13 +60,13 @@ private:
     ~test_case();
 };
 
-class test_unit_generator {
+class RAVIX_TEST_API test_unit_generator {
 public:
     virtual test_unit* next_test_unit() const = 0;
     virtual ~test_unit_generator() {}
 };
 
-class test_suite : public test_unit {
+class RAVIX_TEST_API test_suite : public test_unit {
 public:
     explicit test_suite(const_string name);
 
@@ -79,7 +80,7 @@ protected:
     virtual ~test_suite();
 };
 
-class test_tree_visitor {
+class RAVIX_TEST_API test_tree_visitor {
 public:
     virtual void visit(test_case const&) {}
     virtual bool test_suite_start(test_suite const&) { return true; }
@@ -87,7 +88,7 @@ public:
     virtual ~test_tree_visitor() {}
 };
 
-class test_case_counter : public test_tree_visitor {
+class RAVIX_TEST_API test_case_counter : public test_tree_visitor {
 public:
     test_case_counter() : case_count(0) {}
     void visit(test_case const&) override { ++case_count; }
@@ -95,18 +96,18 @@ public:
     unsigned long case_count;
 };
 
-void traverse_test_tree(test_case const& tc, test_tree_visitor& v);
-void traverse_test_tree(test_suite const& suite, test_tree_visitor& v);
-void traverse_test_tree(unsigned long id, test_tree_visitor& v);
+RAVIX_TEST_API void traverse_test_tree(test_case const& tc, test_tree_visitor& v);
+RAVIX_TEST_API void traverse_test_tree(test_suite const& suite, test_tree_visitor& v);
+RAVIX_TEST_API void traverse_test_tree(unsigned long id, test_tree_visitor& v);
 
 namespace ut_detail {
-std::string normalize_test_case_name(const_string name);
+RAVIX_TEST_API std::string normalize_test_case_name(const_string name);
 
 // What RAVIX_TEST_CASE makes: a test case named by the text of its body's
 // expression. A plain function, the common case, is handled in the library,
 // so a module that registers many of them compiles no string or callback
 // code at each call.
-test_case* make_test_case(const_string expression, void (*body)());
+RAVIX_TEST_API test_case* make_test_case(const_string expression, void (*body)());
 
 template <typename Body> test_case* make_test_case(const_string expression, Body const& body) {
     return new test_case(normalize_test_case_name(expression), callback0<unused>(body));

@@ -1,5 +1,6 @@
 // The process entry point: prepares the framework, runs the master test
 // suite, prints the report and returns the result code.
+#include <ravix/test/export.hpp>
 #include <ravix/test/framework.hpp>
 #include <ravix/test/impl/framework_internal.hpp>
 #include <ravix/test/impl/output_path.hpp>
@@ -127,7 +128,8 @@ int run_test_module(int argc, char* argv[]) {
 
 } // namespace
 
-int main(int argc, char* argv[]) {
+// Exported: a test module takes its main from the library.
+RAVIX_TEST_API int main(int argc, char* argv[]) {
     premature_exit_marker const marker;
     try {
         return run_test_module(argc, argv);

@@ -3,6 +3,7 @@
 #ifndef RAVIX_TEST_OUTPUT_PLAIN_REPORT_FORMATTER_HPP
 #define RAVIX_TEST_OUTPUT_PLAIN_REPORT_FORMATTER_HPP
 
+#include <ravix/test/export.hpp>
 #include <ravix/test/results_reporter.hpp>
 
 #include <iosfwd>
@@ -11,7 +12,7 @@ namespace ravix {
 namespace unit_test {
 namespace output {
 
-class plain_report_formatter : public results_reporter::format {
+class RAVIX_TEST_API plain_report_formatter : public results_reporter::format {
 public:
     plain_report_formatter() : indent(0) {}
 

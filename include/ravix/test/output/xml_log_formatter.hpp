@@ -3,13 +3,14 @@
 #ifndef RAVIX_TEST_OUTPUT_XML_LOG_FORMATTER_HPP
 #define RAVIX_TEST_OUTPUT_XML_LOG_FORMATTER_HPP
 
+#include <ravix/test/export.hpp>
 #include <ravix/test/unit_test_log_formatter.hpp>
 
 namespace ravix {
 namespace unit_test {
 namespace output {
 
-class xml_log_formatter : public unit_test_log_formatter {
+class RAVIX_TEST_API xml_log_formatter : public unit_test_log_formatter {
 public:
     void log_start(std::ostream&, unsigned long test_cases_amount) override;
     void log_finish(std::ostream&) override;

@@ -3,6 +3,7 @@
 #ifndef RAVIX_TEST_OUTPUT_XML_REPORT_FORMATTER_HPP
 #define RAVIX_TEST_OUTPUT_XML_REPORT_FORMATTER_HPP
 
+#include <ravix/test/export.hpp>
 #include <ravix/test/results_reporter.hpp>
 
 #include <iosfwd>
@@ -11,7 +12,7 @@ namespace ravix {
 namespace unit_test {
 namespace output {
 
-class xml_report_formatter : public results_reporter::format {
+class RAVIX_TEST_API xml_report_formatter : public results_reporter::format {
 public:
     void results_report_start(std::ostream& ostr) override;
     void results_report_finish(std::ostream& ostr) override;
