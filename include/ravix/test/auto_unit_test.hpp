@@ -4,7 +4,9 @@
 #define RAVIX_TEST_AUTO_UNIT_TEST_HPP
 
 #include <ravix/test/basic_cstring.hpp>
+#include <ravix/test/export.hpp>
 
+#include <cstddef>
 #include <initializer_list>
 
 namespace ravix {
@@ -13,10 +15,18 @@ namespace unit_test {
 class test_suite;
 
 // Something an auto-registered unit is given besides its body: a time limit,
-// expected failures or a dependency. Made by the functions below.
+// expected failures, a dependency, a display name or a label. Made by the
+// functions below.
 class test_unit_decorator {
 public:
-    enum kind_t { no_kind, timeout_kind, expected_failures_kind, depends_on_kind };
+    enum kind_t {
+        no_kind,
+        timeout_kind,
+        expected_failures_kind,
+        depends_on_kind,
+        display_name_kind,
+        label_kind
+    };
 
     test_unit_decorator() : kind(no_kind), value(0), path(nullptr) {}
     test_unit_decorator(kind_t k, unsigned long v, char const* p) : kind(k), value(v), path(p) {}
@@ -25,6 +35,10 @@ public:
     unsigned long value;
     char const* path;
 };
+
+// The macros see these names without any using-directive; ravix::unit_test
+// declares them too.
+namespace decorator {
 
 // Seconds the test case may run; on a suite, the limit of every test case in
 // it that sets none of its own.
@@ -40,16 +54,34 @@ inline test_unit_decorator expected_failures(unsigned long count) {
 inline test_unit_decorator depends_on(char const* path) {
     return test_unit_decorator(test_unit_decorator::depends_on_kind, 0, path);
 }
+// The name the unit goes by in the log, the report, the listing, paths and
+// --run_test, in place of its C++ identifier; any text.
+inline test_unit_decorator display_name(char const* text) {
+    return test_unit_decorator(test_unit_decorator::display_name_kind, 0, text);
+}
+// A label that --run_test selects by as "@text"; a suite's label covers its
+// members.
+inline test_unit_decorator label(char const* text) {
+    return test_unit_decorator(test_unit_decorator::label_kind, 0, text);
+}
+
+} // namespace decorator
+
+using decorator::depends_on;
+using decorator::display_name;
+using decorator::expected_failures;
+using decorator::label;
+using decorator::timeout;
 
 // Builds a master suite of the given name from every auto-registered unit
 // that the filter (the --run_test syntax; empty selects everything) selects;
 // units left out are never constructed. Throws std::logic_error when a
 // non-empty filter selects no test case.
-test_suite* make_auto_test_tree(const_string master_name, const_string filter);
+RAVIX_TEST_API test_suite* make_auto_test_tree(const_string master_name, const_string filter);
 
 // Adds every auto-registered unit to a suite built by hand, after its own
 // children; select_tests can then filter the whole tree.
-void add_auto_test_units(test_suite& target);
+RAVIX_TEST_API void add_auto_test_units(test_suite& target);
 
 namespace ut_detail {
 
@@ -58,31 +90,52 @@ namespace ut_detail {
 inline test_unit_decorator end_of_decorators() { return test_unit_decorator(); }
 
 typedef void (*auto_test_body)();
+// The body of one element of a data-driven or typed declaration.
+typedef void (*auto_element_body)(std::size_t index);
+// Applies a macro's decorators to the unit registered last: the macros pass
+// a lambda calling decorate_last, in which the decorators' namespace is open.
+typedef void (*auto_decorating)();
+RAVIX_TEST_API void decorate_last(std::initializer_list<test_unit_decorator> decorators);
 
 // Each registers at static initialisation, into a registry built on first
 // use, so the order in which files initialise does not matter; within a
 // file, units keep their order of declaration.
-class auto_test_case_registrar {
+class RAVIX_TEST_API auto_test_case_registrar {
 public:
     auto_test_case_registrar(char const* name, auto_test_body body,
                              std::initializer_list<test_unit_decorator> decorators);
+    auto_test_case_registrar(char const* name, auto_test_body body, char const* file, unsigned line,
+                             auto_decorating decorating);
 };
 
 // Opens a suite inside the suite that is open at this point of the file.
-class auto_test_suite_registrar {
+class RAVIX_TEST_API auto_test_suite_registrar {
 public:
     auto_test_suite_registrar(char const* name,
                               std::initializer_list<test_unit_decorator> decorators);
+    auto_test_suite_registrar(char const* name, auto_decorating decorating);
 };
 
-class auto_test_suite_end {
+class RAVIX_TEST_API auto_test_suite_end {
 public:
     auto_test_suite_end();
 };
 
+// A suite named after a data-driven or typed declaration, holding one test
+// case per element; the element's case runs body(index). Opened and closed
+// around the add_element calls; decorate_last after open_elements decorates
+// the suite.
+RAVIX_TEST_API void open_elements(char const* name, char const* file, unsigned line);
+RAVIX_TEST_API void add_element(char const* name, auto_element_body body, std::size_t index);
+RAVIX_TEST_API void close_elements();
+// Makes the registration of the declaration at file and line fail at
+// start-up with this description, when its dataset could not be made.
+RAVIX_TEST_API void element_error(char const* name, char const* file, unsigned line,
+                                  char const* what);
+
 // The module name as written in RAVIX_TEST_MODULE, with surrounding quotes
 // removed when it was given as a string literal.
-const_string module_name(char const* stringized);
+RAVIX_TEST_API const_string module_name(char const* stringized);
 
 } // namespace ut_detail
 } // namespace unit_test
@@ -93,13 +146,18 @@ const_string module_name(char const* stringized);
 #define RAVIX_AUTO_DETAIL_CAT_(a, b) a##b
 #define RAVIX_AUTO_DETAIL_CAT(a, b) RAVIX_AUTO_DETAIL_CAT_(a, b)
 #define RAVIX_AUTO_DETAIL_END ::ravix::unit_test::ut_detail::end_of_decorators()
+#define RAVIX_AUTO_DETAIL_DECORATING(...)                                                          \
+    [] {                                                                                           \
+        using namespace ::ravix::unit_test::decorator;                                             \
+        ::ravix::unit_test::ut_detail::decorate_last({__VA_ARGS__});                               \
+    }
 
 // RAVIX_AUTO_TEST_CASE(name [, decorators...]) { body }
 #define RAVIX_AUTO_TEST_CASE(...) RAVIX_AUTO_DETAIL_CASE(__VA_ARGS__, RAVIX_AUTO_DETAIL_END)
 #define RAVIX_AUTO_DETAIL_CASE(name, ...)                                                          \
     static void name();                                                                            \
     static ::ravix::unit_test::ut_detail::auto_test_case_registrar const name##_ravix_registrar(   \
-        #name, &name, {__VA_ARGS__});                                                              \
+        #name, &name, __FILE__, __LINE__, RAVIX_AUTO_DETAIL_DECORATING(__VA_ARGS__));              \
     static void name()
 
 // RAVIX_FIXTURE_TEST_CASE(name, F [, decorators...]) { body, a member of a fresh F }
@@ -118,7 +176,8 @@ const_string module_name(char const* stringized);
         fixture.test_method();                                                                     \
     }                                                                                              \
     static ::ravix::unit_test::ut_detail::auto_test_case_registrar const name##_ravix_registrar(   \
-        #name, &name##_ravix_invoker, {__VA_ARGS__});                                              \
+        #name, &name##_ravix_invoker, __FILE__, __LINE__,                                          \
+        RAVIX_AUTO_DETAIL_DECORATING(__VA_ARGS__));                                                \
     void name::test_method()
 
 // RAVIX_AUTO_TEST_SUITE(name [, decorators...]) ... RAVIX_AUTO_TEST_SUITE_END()
@@ -128,7 +187,8 @@ const_string module_name(char const* stringized);
 #define RAVIX_AUTO_DETAIL_SUITE(name, ...)                                                         \
     namespace name {                                                                               \
     static ::ravix::unit_test::ut_detail::auto_test_suite_registrar const                          \
-        RAVIX_AUTO_DETAIL_CAT(ravix_auto_suite_, __LINE__)(#name, {__VA_ARGS__});
+        RAVIX_AUTO_DETAIL_CAT(ravix_auto_suite_,                                                   \
+                              __LINE__)(#name, RAVIX_AUTO_DETAIL_DECORATING(__VA_ARGS__));
 #define RAVIX_AUTO_TEST_SUITE_END()                                                                \
     static ::ravix::unit_test::ut_detail::auto_test_suite_end const RAVIX_AUTO_DETAIL_CAT(         \
         ravix_auto_suite_end_, __LINE__);                                                          \

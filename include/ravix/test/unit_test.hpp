@@ -15,6 +15,7 @@
 #include <ravix/test/check_helpers.hpp>
 #include <ravix/test/check_macros.hpp>
 #include <ravix/test/check_report.hpp>
+#include <ravix/test/data_test_case.hpp>
 #include <ravix/test/execution_monitor.hpp>
 #include <ravix/test/framework.hpp>
 #include <ravix/test/levels.hpp>

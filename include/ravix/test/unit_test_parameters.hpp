@@ -4,6 +4,7 @@
 #define RAVIX_TEST_UNIT_TEST_PARAMETERS_HPP
 
 #include <ravix/test/basic_cstring.hpp>
+#include <ravix/test/export.hpp>
 #include <ravix/test/levels.hpp>
 
 #include <typeinfo>
@@ -45,6 +46,8 @@ unsigned random_seed();
 bool list_content();
 // --list_content=ctest: the listing that CTest discovery reads.
 bool list_content_for_ctest();
+// --list_content=labels: the plain listing with each test case's labels.
+RAVIX_TEST_API bool list_content_with_labels();
 // The file the JUnit XML results go to; empty for none.
 const_string junit_file();
 // "INDEX/TOTAL" as given, unchecked; empty when not given.

@@ -1,0 +1,221 @@
+// Data-driven and typed test cases: one declaration, one test case per
+// element of a dataset or per type of a type list, and the datasets.
+#ifndef RAVIX_TEST_DATA_TEST_CASE_HPP
+#define RAVIX_TEST_DATA_TEST_CASE_HPP
+
+#include <ravix/test/auto_unit_test.hpp>
+#include <ravix/test/check_context.hpp>
+#include <ravix/test/export.hpp>
+
+#include <cstddef>
+#include <exception>
+#include <initializer_list>
+#include <iterator>
+#include <stdexcept>
+#include <tuple>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+namespace ravix {
+namespace unit_test {
+namespace ut_detail {
+
+template <typename Range>
+using element_of = typename std::decay<decltype(*std::begin(std::declval<Range const&>()))>::type;
+
+template <typename Range> std::vector<element_of<Range>> copy_of(Range const& range) {
+    return std::vector<element_of<Range>>(std::begin(range), std::end(range));
+}
+
+template <typename... V, std::size_t... I>
+std::vector<std::tuple<typename V::value_type...>>
+zipped(std::tuple<V...> const& copies, std::size_t size, std::index_sequence<I...>) {
+    std::vector<std::tuple<typename V::value_type...>> rows;
+    rows.reserve(size);
+    for (std::size_t row = 0; row < size; ++row)
+        rows.push_back(std::make_tuple(std::get<I>(copies)[row]...));
+    return rows;
+}
+
+template <typename... V, std::size_t... I>
+std::vector<std::tuple<typename V::value_type...>> crossed(std::tuple<V...> const& copies,
+                                                           std::index_sequence<I...>) {
+    std::size_t const sizes[] = {std::get<I>(copies).size()...};
+    std::size_t strides[sizeof...(I)];
+    std::size_t total = 1;
+    for (std::size_t k = sizeof...(I); k-- > 0;) {
+        strides[k] = total;
+        total *= sizes[k];
+    }
+    std::vector<std::tuple<typename V::value_type...>> rows;
+    rows.reserve(total);
+    for (std::size_t row = 0; row < total; ++row)
+        rows.push_back(std::make_tuple(std::get<I>(copies)[row / strides[I] % sizes[I]]...));
+    return rows;
+}
+
+} // namespace ut_detail
+
+// Datasets: anything with begin and end serves; these make the others.
+namespace data {
+
+template <typename T> std::vector<T> values(std::initializer_list<T> list) {
+    return std::vector<T>(list);
+}
+template <typename T, typename... Rest>
+std::vector<typename std::decay<T>::type> values(T&& first, Rest&&... rest) {
+    return std::vector<typename std::decay<T>::type>{std::forward<T>(first),
+                                                     std::forward<Rest>(rest)...};
+}
+
+// make(0), make(1), ... make(count - 1).
+template <typename F>
+std::vector<typename std::decay<decltype(std::declval<F const&>()(std::size_t()))>::type>
+generate(std::size_t count, F const& make) {
+    std::vector<typename std::decay<decltype(make(std::size_t()))>::type> made;
+    made.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        made.push_back(make(i));
+    return made;
+}
+
+// Tuples of the elements at the same place of each range, which must all be
+// of one size.
+template <typename... Ranges>
+std::vector<std::tuple<ut_detail::element_of<Ranges>...>> zip(Ranges const&... ranges) {
+    auto const copies = std::make_tuple(ut_detail::copy_of(ranges)...);
+    std::size_t const sizes[] = {
+        static_cast<std::size_t>(std::distance(std::begin(ranges), std::end(ranges)))...};
+    for (std::size_t size : sizes)
+        if (size != sizes[0])
+            throw std::length_error("data::zip of ranges of different sizes");
+    return ut_detail::zipped(copies, sizes[0], std::index_sequence_for<Ranges...>());
+}
+
+// Tuples of every combination, the last range varying fastest.
+template <typename... Ranges>
+std::vector<std::tuple<ut_detail::element_of<Ranges>...>> cartesian(Ranges const&... ranges) {
+    return ut_detail::crossed(std::make_tuple(ut_detail::copy_of(ranges)...),
+                              std::index_sequence_for<Ranges...>());
+}
+
+} // namespace data
+
+// A type list for RAVIX_TYPED_TEST_CASE; any template of types serves, such
+// as std::tuple.
+template <typename... T> struct type_list {};
+
+namespace ut_detail {
+
+// What a registering macro leaves behind at namespace scope.
+class auto_registered {
+public:
+    auto_registered() {}
+};
+
+// The name of a type as written in C++, kept by the library for the run.
+RAVIX_TEST_API char const* type_display_name(std::type_info const& type);
+
+// Each declaration's elements, copied from its dataset at registration.
+template <typename Decl, typename Sample> struct data_case_elements {
+    static std::vector<Sample>& samples() {
+        static std::vector<Sample> the_inst;
+        return the_inst;
+    }
+    static void run(std::size_t index) {
+        Sample const& sample = samples()[index];
+        auto const write = [&sample](std::ostream& os) {
+            os << "sample = ";
+            test_tools::tt_detail::print_with_printer_of(os,
+                                                         test_tools::tt_detail::operand(sample));
+        };
+        test_tools::tt_detail::context_scope const context(write);
+        Decl::test_method(sample);
+    }
+};
+
+template <typename Decl, typename Make>
+auto_registered register_data_case(char const* name, char const* file, unsigned line,
+                                   Make const& make, auto_decorating decorating) {
+    typedef data_case_elements<Decl, element_of<decltype(make())>> elements;
+    open_elements(name, file, line);
+    decorating();
+    try {
+        auto&& range = make();
+        for (auto const& sample : range)
+            elements::samples().push_back(sample);
+    } catch (std::exception const& e) {
+        element_error(name, file, line, e.what());
+    } catch (...) {
+        element_error(name, file, line, "an exception that is no std::exception");
+    }
+    for (std::size_t i = 0; i < elements::samples().size(); ++i)
+        add_element(nullptr, &elements::run, i);
+    close_elements();
+    return auto_registered();
+}
+
+template <typename Decl, typename List> struct typed_case_types;
+template <typename Decl, template <typename...> class List, typename... Types>
+struct typed_case_types<Decl, List<Types...>> {
+    static void run(std::size_t index) {
+        static void (*const bodies[])() = {&Decl::template test_method<Types>...};
+        bodies[index]();
+    }
+};
+
+template <typename Decl, template <typename...> class List, typename... Types>
+auto_registered register_typed_case(char const* name, char const* file, unsigned line,
+                                    auto_decorating decorating, List<Types...>*) {
+    open_elements(name, file, line);
+    decorating();
+    char const* const names[] = {type_display_name(typeid(Types))...};
+    for (std::size_t i = 0; i < sizeof...(Types); ++i)
+        add_element(names[i], &typed_case_types<Decl, List<Types...>>::run, i);
+    close_elements();
+    return auto_registered();
+}
+
+} // namespace ut_detail
+} // namespace unit_test
+} // namespace ravix
+
+// RAVIX_DATA_TEST_CASE(name, dataset [, decorators...]) { body using `sample` }
+// A suite `name` holds one test case per element, _0, _1, ...; a failure in
+// one shows the element as context ("sample = ..."). The dataset is any
+// range (a container, an array, data::values(...), data::zip(...),
+// data::cartesian(...), data::generate(n, f)); zip and cartesian give
+// tuples. It is made once, at static initialisation.
+#define RAVIX_DATA_TEST_CASE(...) RAVIX_AUTO_DETAIL_DATA_CASE(__VA_ARGS__, RAVIX_AUTO_DETAIL_END)
+#define RAVIX_AUTO_DETAIL_DATA_CASE(name, dataset, ...)                                            \
+    namespace {                                                                                    \
+    struct name {                                                                                  \
+        template <typename Sample> static void test_method(Sample const& sample);                  \
+    };                                                                                             \
+    }                                                                                              \
+    static ::ravix::unit_test::ut_detail::auto_registered const name##_ravix_registrar =           \
+        ::ravix::unit_test::ut_detail::register_data_case<name>(                                   \
+            #name, __FILE__, __LINE__, []() -> decltype(auto) { return (dataset); },               \
+            RAVIX_AUTO_DETAIL_DECORATING(__VA_ARGS__));                                            \
+    template <typename Sample> void name::test_method(Sample const& sample)
+
+// RAVIX_TYPED_TEST_CASE(name, types [, decorators...]) { body using `T` }
+// types names a type list (ravix::unit_test::type_list<...>, std::tuple<...>)
+// through a typedef, since its commas would split the macro's arguments. A
+// suite `name` holds one test case per type, named after the type.
+#define RAVIX_TYPED_TEST_CASE(...) RAVIX_AUTO_DETAIL_TYPED_CASE(__VA_ARGS__, RAVIX_AUTO_DETAIL_END)
+#define RAVIX_AUTO_DETAIL_TYPED_CASE(name, types, ...)                                             \
+    namespace {                                                                                    \
+    struct name {                                                                                  \
+        template <typename T> static void test_method();                                           \
+    };                                                                                             \
+    }                                                                                              \
+    static ::ravix::unit_test::ut_detail::auto_registered const name##_ravix_registrar =           \
+        ::ravix::unit_test::ut_detail::register_typed_case<name>(                                  \
+            #name, __FILE__, __LINE__, RAVIX_AUTO_DETAIL_DECORATING(__VA_ARGS__),                  \
+            static_cast<types*>(nullptr));                                                         \
+    template <typename T> void name::test_method()
+
+#endif
