@@ -31,6 +31,7 @@
 #include <ravix/test/singleton.hpp>
 #include <ravix/test/test_observer.hpp>
 #include <ravix/test/test_selection.hpp>
+#include <ravix/test/test_skip.hpp>
 #include <ravix/test/test_tools.hpp>
 #include <ravix/test/unit_test_log.hpp>
 #include <ravix/test/unit_test_log_formatter.hpp>

@@ -5,6 +5,7 @@
 #include <ravix/test/impl/console_colour.hpp>
 #include <ravix/test/impl/print_classic_number.hpp>
 #include <ravix/test/impl/report_result_word.hpp>
+#include <ravix/test/impl/test_skip_internal.hpp>
 #include <ravix/test/results_collector.hpp>
 
 #include <iomanip>
@@ -59,6 +60,10 @@ void plain_report_formatter::test_unit_report_start(test_unit const& tu, std::os
          << ' ' << ut_detail::report_result_word(r);
 
     if (r.skipped) {
+        char const* const reason =
+            tu.type == unit_type_case ? ut_detail::skip_reason_of(tu.id) : nullptr;
+        if (reason)
+            ostr << ": " << reason;
         ostr << '\n';
         indent += 2;
         return;

@@ -129,8 +129,8 @@ parameter_row const s_parameter_rows[] = {
      "yes, no", "yes", "no: leave fault signals alone", nullptr,
      [](parameter_row const&, const_string v) { s_catch_sys_errors = !is_word(v, "no"); }},
     {"RAVIX_TESTS_TO_RUN", "--run_test", ut_detail::kind_text, nullptr,
-     "paths of suites and test cases, with *, ! and @labels", "every test case", "which test units run",
-     "TESTBRIDGE_TEST_ONLY",
+     "paths of suites and test cases, with *, ! and @labels", "every test case",
+     "which test units run", "TESTBRIDGE_TEST_ONLY",
      [](parameter_row const&, const_string v) {
          s_tests_to_run = v.is_empty() ? const_string(std::getenv("TESTBRIDGE_TEST_ONLY")) : v;
      }},

@@ -42,6 +42,7 @@
 #include <ravix/test/impl/test_listing.ipp>
 #include <ravix/test/impl/test_selection.ipp>
 #include <ravix/test/impl/test_sharding.ipp>
+#include <ravix/test/impl/test_skip.ipp>
 #include <ravix/test/impl/test_tools.ipp>
 #include <ravix/test/impl/unit_test_log.ipp>
 #include <ravix/test/impl/unit_test_main.ipp>
