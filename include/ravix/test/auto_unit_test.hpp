@@ -25,16 +25,40 @@ public:
         expected_failures_kind,
         depends_on_kind,
         display_name_kind,
-        label_kind
+        label_kind,
+        fixture_kind
     };
 
-    test_unit_decorator() : kind(no_kind), value(0), path(nullptr) {}
-    test_unit_decorator(kind_t k, unsigned long v, char const* p) : kind(k), value(v), path(p) {}
+    test_unit_decorator()
+        : kind(no_kind), value(0), path(nullptr), set_up(nullptr), tear_down(nullptr) {}
+    test_unit_decorator(kind_t k, unsigned long v, char const* p)
+        : kind(k), value(v), path(p), set_up(nullptr), tear_down(nullptr) {}
+    test_unit_decorator(void (*up)(), void (*down)())
+        : kind(fixture_kind), value(0), path(nullptr), set_up(up), tear_down(down) {}
 
     kind_t kind;
     unsigned long value;
     char const* path;
+    void (*set_up)();
+    void (*tear_down)();
 };
+
+namespace ut_detail {
+// A suite fixture's one instance, made before the suite's first member runs
+// and destroyed after its last.
+template <typename F> struct suite_fixture_holder {
+    static F*& instance() {
+        static F* the_inst = nullptr;
+        return the_inst;
+    }
+    static void set_up() { instance() = new F(); }
+    static void tear_down() {
+        F* const made = instance();
+        instance() = nullptr;
+        delete made;
+    }
+};
+} // namespace ut_detail
 
 // The macros see these names without any using-directive; ravix::unit_test
 // declares them too.
@@ -65,11 +89,20 @@ inline test_unit_decorator label(char const* text) {
     return test_unit_decorator(test_unit_decorator::label_kind, 0, text);
 }
 
+// On a suite: an F constructed before the suite's first member runs and
+// destroyed after its last, both inside the monitor; a failure there aborts
+// the suite, whose members are then skipped.
+template <typename F> test_unit_decorator fixture() {
+    return test_unit_decorator(&ut_detail::suite_fixture_holder<F>::set_up,
+                               &ut_detail::suite_fixture_holder<F>::tear_down);
+}
+
 } // namespace decorator
 
 using decorator::depends_on;
 using decorator::display_name;
 using decorator::expected_failures;
+using decorator::fixture;
 using decorator::label;
 using decorator::timeout;
 
@@ -119,6 +152,12 @@ public:
 class RAVIX_TEST_API auto_test_suite_end {
 public:
     auto_test_suite_end();
+};
+
+// A fixture of the master suite: around the whole run.
+class RAVIX_TEST_API global_fixture_registrar {
+public:
+    explicit global_fixture_registrar(test_unit_decorator fixture);
 };
 
 // A suite named after a data-driven or typed declaration, holding one test
@@ -193,5 +232,11 @@ RAVIX_TEST_API const_string module_name(char const* stringized);
     static ::ravix::unit_test::ut_detail::auto_test_suite_end const RAVIX_AUTO_DETAIL_CAT(         \
         ravix_auto_suite_end_, __LINE__);                                                          \
     }
+
+// RAVIX_GLOBAL_FIXTURE(F): an F constructed before the first test case of the
+// module runs and destroyed after the last, both inside the monitor.
+#define RAVIX_GLOBAL_FIXTURE(F)                                                                    \
+    static ::ravix::unit_test::ut_detail::global_fixture_registrar const RAVIX_AUTO_DETAIL_CAT(    \
+        ravix_global_fixture_, __LINE__)(::ravix::unit_test::decorator::fixture<F>())
 
 #endif

@@ -4,6 +4,7 @@
 #include <ravix/test/data_test_case.hpp>
 
 #include <ravix/test/framework.hpp>
+#include <ravix/test/impl/suite_fixture_internal.hpp>
 #include <ravix/test/impl/test_selection_internal.hpp>
 #include <ravix/test/unit_test_suite.hpp>
 
@@ -37,6 +38,7 @@ struct auto_unit_data {
     unsigned line = 0;
     std::vector<char const*> dependency_paths;
     std::vector<char const*> labels;
+    std::vector<ut_detail::suite_fixture> fixtures;
 };
 
 // The test case of one element of a dataset or type list.
@@ -115,6 +117,11 @@ void decorate(auto_registry_impl& reg, std::size_t n,
         case test_unit_decorator::label_kind:
             data.labels.push_back(d.path);
             break;
+        case test_unit_decorator::fixture_kind: {
+            ut_detail::suite_fixture const f = {d.set_up, d.tear_down};
+            data.fixtures.push_back(f);
+            break;
+        }
         case test_unit_decorator::no_kind:
             break;
         }
@@ -222,6 +229,10 @@ void build_into(test_suite& master, const_string filter) {
         if (!data.labels.empty())
             ut_detail::record_labels(built[n]->id, nodes[n].labels);
     }
+    for (std::size_t n = 0; n < nodes.size(); ++n)
+        if (kept[n] && !nodes[n].is_case)
+            for (ut_detail::suite_fixture const& f : reg.data[n].fixtures)
+                ut_detail::add_suite_fixture(built[n]->id, f);
     for (std::size_t n = nodes.size(); n-- > 0;) {
         if (!kept[n] || nodes[n].is_case)
             continue;
@@ -282,6 +293,11 @@ auto_test_suite_registrar::auto_test_suite_registrar(
 auto_test_suite_registrar::auto_test_suite_registrar(char const* name, auto_decorating decorating) {
     s_auto_impl().open_suite(name);
     decorating();
+}
+
+global_fixture_registrar::global_fixture_registrar(test_unit_decorator fixture) {
+    auto_registry_impl& reg = s_auto_impl();
+    decorate(reg, 0, {fixture});
 }
 
 void open_elements(char const* name, char const* file, unsigned line) {

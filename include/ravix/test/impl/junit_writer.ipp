@@ -10,6 +10,7 @@
 #include <ravix/test/impl/junit_document.hpp>
 #include <ravix/test/impl/junit_file.hpp>
 #include <ravix/test/impl/run_control.hpp>
+#include <ravix/test/impl/suite_fixture_internal.hpp>
 #include <ravix/test/impl/test_selection_internal.hpp>
 #include <ravix/test/impl/test_skip_internal.hpp>
 #include <ravix/test/results_collector.hpp>
@@ -147,6 +148,8 @@ private:
 
     // Once the run stopped at its failure limit, the rest is skipped for it.
     static char const* skip_reason() {
+        if (char const* fixture = ut_detail::failed_fixture_reason())
+            return fixture;
         return ut_detail::failure_limit_reached() ? s_failure_limit_reason : s_dependency_reason;
     }
 

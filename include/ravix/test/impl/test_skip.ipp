@@ -49,6 +49,10 @@ void settle_skip(test_case const& tc) {
         r.skipped = true;
 }
 
+void record_skip_reason(unsigned long case_id, char const* reason) {
+    s_skip_impl()[case_id] = reason;
+}
+
 char const* skip_reason_of(unsigned long case_id) {
     auto const found = s_skip_impl().find(case_id);
     return found == s_skip_impl().end() ? nullptr : found->second.c_str();

@@ -16,6 +16,8 @@ void settle_skip(test_case const& tc);
 // The reason given by the test case's latest skip; null when it asked for
 // none.
 char const* skip_reason_of(unsigned long case_id);
+// Gives a test case skipped without running the reason the report shows.
+void record_skip_reason(unsigned long case_id, char const* reason);
 
 } // namespace ut_detail
 } // namespace unit_test

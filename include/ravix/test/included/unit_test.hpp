@@ -38,6 +38,7 @@
 #include <ravix/test/impl/results_collector.ipp>
 #include <ravix/test/impl/results_reporter.ipp>
 #include <ravix/test/impl/run_control.ipp>
+#include <ravix/test/impl/suite_fixture.ipp>
 #include <ravix/test/impl/test_dependencies.ipp>
 #include <ravix/test/impl/test_listing.ipp>
 #include <ravix/test/impl/test_selection.ipp>
