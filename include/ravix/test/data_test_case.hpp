@@ -115,6 +115,11 @@ public:
     auto_registered() {}
 };
 
+// After the body of a dataset's element, or as an exception leaves it: a
+// failed element keeps its value for the report.
+RAVIX_TEST_API void element_ended(test_tools::tt_detail::context_writer write_sample,
+                                  void const* sample, bool by_exception);
+
 // The name of a type as written in C++, kept by the library for the run.
 RAVIX_TEST_API char const* type_display_name(std::type_info const& type);
 
@@ -124,15 +129,22 @@ template <typename Decl, typename Sample> struct data_case_elements {
         static std::vector<Sample> the_inst;
         return the_inst;
     }
+    static void write_sample(std::ostream& os, void const* sample) {
+        os << "sample = ";
+        test_tools::tt_detail::print_with_printer_of(
+            os, test_tools::tt_detail::operand(*static_cast<Sample const*>(sample)));
+    }
     static void run(std::size_t index) {
         Sample const& sample = samples()[index];
-        auto const write = [&sample](std::ostream& os) {
-            os << "sample = ";
-            test_tools::tt_detail::print_with_printer_of(os,
-                                                         test_tools::tt_detail::operand(sample));
-        };
+        auto const write = [&sample](std::ostream& os) { write_sample(os, &sample); };
         test_tools::tt_detail::context_scope const context(write);
-        Decl::test_method(sample);
+        try {
+            Decl::test_method(sample);
+        } catch (...) {
+            element_ended(&write_sample, &sample, true);
+            throw;
+        }
+        element_ended(&write_sample, &sample, false);
     }
 };
 

@@ -4,7 +4,10 @@
 #include <ravix/test/data_test_case.hpp>
 
 #include <ravix/test/framework.hpp>
+#include <ravix/test/impl/failure_note.hpp>
 #include <ravix/test/impl/suite_fixture_internal.hpp>
+#include <ravix/test/impl/test_skip_internal.hpp>
+#include <ravix/test/results_collector.hpp>
 #include <ravix/test/impl/test_selection_internal.hpp>
 #include <ravix/test/unit_test_suite.hpp>
 
@@ -15,6 +18,7 @@
 #include <cstdlib>
 #include <deque>
 #include <map>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -91,6 +95,11 @@ struct auto_registry_impl {
     unsigned long unbalanced_ends;
     std::size_t last;
 };
+
+std::map<unsigned long, std::string>& s_failure_notes_impl() {
+    static std::map<unsigned long, std::string> the_inst;
+    return the_inst;
+}
 
 auto_registry_impl& s_auto_impl() {
     static auto_registry_impl the_inst;
@@ -328,6 +337,23 @@ void close_elements() {
     auto_registry_impl& reg = s_auto_impl();
     reg.last = reg.open_suites.back();
     reg.open_suites.pop_back();
+}
+
+void element_ended(test_tools::tt_detail::context_writer write_sample, void const* sample,
+                   bool by_exception) {
+    unsigned long const id = framework::current_test_case().id;
+    bool const failed =
+        results_collector.results(id).assertions_failed != 0 || (by_exception && !skip_pending());
+    if (!failed)
+        return;
+    std::ostringstream note;
+    write_sample(note, sample);
+    s_failure_notes_impl()[id] = note.str();
+}
+
+char const* failure_note_of(unsigned long case_id) {
+    auto const found = s_failure_notes_impl().find(case_id);
+    return found == s_failure_notes_impl().end() ? nullptr : found->second.c_str();
 }
 
 char const* type_display_name(std::type_info const& type) {

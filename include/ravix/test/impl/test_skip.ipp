@@ -40,6 +40,8 @@ void skip_test_case(const_string file, unsigned line, const_string reason) {
     throw execution_aborted();
 }
 
+bool skip_pending() { return s_skip_pending_impl(); }
+
 void settle_skip(test_case const& tc) {
     if (!s_skip_pending_impl())
         return;

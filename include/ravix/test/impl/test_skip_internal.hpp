@@ -13,6 +13,9 @@ namespace ut_detail {
 // makes its record skipped.
 void settle_skip(test_case const& tc);
 
+// Whether the running test case has asked to be skipped.
+bool skip_pending();
+
 // The reason given by the test case's latest skip; null when it asked for
 // none.
 char const* skip_reason_of(unsigned long case_id);
