@@ -175,9 +175,10 @@ foreach(line IN LISTS lines)
   add_test("${name}" ${command} "--run_test=${filter}" "--dependency_skip_code=${_ravix_skip_code}"
     ${junit} ${RAVIX_TEST_EXTRA_ARGS})
   set_tests_properties("${name}" PROPERTIES SKIP_RETURN_CODE ${_ravix_skip_code})
-  _ravix_test_set_properties("${name}")
+  # The module's labels first: LABELS among the PROPERTIES given replace them.
   if(labels)
-    set_property(TEST "${name}" APPEND PROPERTY LABELS ${labels})
+    set_tests_properties("${name}" PROPERTIES LABELS "${labels}")
   endif()
+  _ravix_test_set_properties("${name}")
   math(EXPR index "${index} + 1")
 endforeach()
