@@ -35,17 +35,14 @@ struct bench_declaration {
 };
 
 // As RAVIX_DATA_TEST_CASE registers: one declaration of as many elements,
-// its dataset made and copied included.
+// its dataset copied included.
 void data_registration(benchmark::State& state) {
     long const cases = state.range(0);
     std::vector<int> const dataset(static_cast<std::size_t>(cases), 7);
     for (auto _ : state) {
-        // Each declaration registers once; the benchmark's repeats start over.
-        ut_detail::data_case_elements<bench_declaration, int>::samples().clear();
         ut_detail::auto_test_suite_registrar const open("bench", {ut_detail::end_of_decorators()});
-        ut_detail::register_data_case<bench_declaration>(
-            "data", __FILE__, __LINE__, [&dataset]() -> std::vector<int> const& { return dataset; },
-            &decorating);
+        ut_detail::register_data_case<bench_declaration>("data", __FILE__, __LINE__, dataset,
+                                                         &decorating);
         ut_detail::auto_test_suite_end const close;
     }
     state.SetItemsProcessed(state.iterations() * cases);

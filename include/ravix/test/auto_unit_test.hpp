@@ -124,7 +124,9 @@ inline test_unit_decorator end_of_decorators() { return test_unit_decorator(); }
 
 typedef void (*auto_test_body)();
 // The body of one element of a data-driven or typed declaration.
-typedef void (*auto_element_body)(std::size_t index);
+typedef void (*auto_element_body)(void const* declaration, std::size_t index);
+// Fills a declaration's samples from what make makes.
+typedef void (*auto_dataset_fill)(void const* make, void* samples);
 // Applies a macro's decorators to the unit registered last: the macros pass
 // a lambda calling decorate_last, in which the decorators' namespace is open.
 typedef void (*auto_decorating)();
@@ -161,19 +163,25 @@ public:
 };
 
 // A suite named after a data-driven or typed declaration, holding one test
-// case per element; the element's case runs body(index). Opened and closed
-// around the add_element calls; decorate_last after open_elements decorates
-// the suite.
+// case per element; the element's case runs body(declaration, index).
+// Opened and closed around the add_element calls; decorate_last after
+// open_elements decorates the suite.
 RAVIX_TEST_API void open_elements(char const* name, char const* file, unsigned line);
-RAVIX_TEST_API void add_element(char const* name, auto_element_body body, std::size_t index);
+RAVIX_TEST_API void add_element(char const* name, auto_element_body body, void const* declaration,
+                                std::size_t index);
+// Elements _0 to _(count - 1), and the suite closed.
+RAVIX_TEST_API void add_indexed_elements(auto_element_body body, void const* declaration,
+                                         std::size_t count);
 RAVIX_TEST_API void close_elements();
-// Makes the registration of the declaration at file and line fail at
-// start-up with this description, when its dataset could not be made.
-RAVIX_TEST_API void element_error(char const* name, char const* file, unsigned line,
-                                  char const* what);
+// Calls fill; a dataset that throws makes the module fail at start-up,
+// naming the declaration of the suite open_elements opened.
+RAVIX_TEST_API void fill_dataset(auto_dataset_fill fill, void const* make, void* samples);
+// Fails the data-driven declaration registered next at start-up with this
+// description: its dataset could not be made.
+RAVIX_TEST_API void dataset_error(char const* what);
+// The library destroys a declaration's samples at exit.
+RAVIX_TEST_API void keep_declaration(void* declaration, void (*destroy)(void*));
 
-// The module name as written in RAVIX_TEST_MODULE, with surrounding quotes
-// removed when it was given as a string literal.
 RAVIX_TEST_API const_string module_name(char const* stringized);
 
 } // namespace ut_detail

@@ -7,16 +7,23 @@
 #include <ravix/test/check_context.hpp>
 #include <ravix/test/export.hpp>
 
+#include <array>
 #include <cstddef>
-#include <exception>
 #include <initializer_list>
 #include <iterator>
-#include <stdexcept>
 #include <tuple>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
+
+// The datasets' and the declarations' shared code stays out of line: inlined
+// into every declaration, it would make a file of them slow to compile.
+#if defined(__GNUC__) || defined(__clang__)
+#define RAVIX_DATA_NOINLINE __attribute__((noinline))
+#else
+#define RAVIX_DATA_NOINLINE
+#endif
 
 namespace ravix {
 namespace unit_test {
@@ -61,19 +68,21 @@ std::vector<std::tuple<typename V::value_type...>> crossed(std::tuple<V...> cons
 // Datasets: anything with begin and end serves; these make the others.
 namespace data {
 
-template <typename T> std::vector<T> values(std::initializer_list<T> list) {
+template <typename T> RAVIX_DATA_NOINLINE std::vector<T> values(std::initializer_list<T> list) {
     return std::vector<T>(list);
 }
+// An array: nothing to allocate or to destroy, so a declaration of listed
+// values costs little more than a plain test case to compile.
 template <typename T, typename... Rest>
-std::vector<typename std::decay<T>::type> values(T&& first, Rest&&... rest) {
-    return std::vector<typename std::decay<T>::type>{std::forward<T>(first),
-                                                     std::forward<Rest>(rest)...};
+std::array<typename std::decay<T>::type, 1 + sizeof...(Rest)> values(T&& first, Rest&&... rest) {
+    return {{std::forward<T>(first), std::forward<Rest>(rest)...}};
 }
 
 // make(0), make(1), ... make(count - 1).
 template <typename F>
-std::vector<typename std::decay<decltype(std::declval<F const&>()(std::size_t()))>::type>
-generate(std::size_t count, F const& make) {
+RAVIX_DATA_NOINLINE
+    std::vector<typename std::decay<decltype(std::declval<F const&>()(std::size_t()))>::type>
+    generate(std::size_t count, F const& make) {
     std::vector<typename std::decay<decltype(make(std::size_t()))>::type> made;
     made.reserve(count);
     for (std::size_t i = 0; i < count; ++i)
@@ -82,21 +91,25 @@ generate(std::size_t count, F const& make) {
 }
 
 // Tuples of the elements at the same place of each range, which must all be
-// of one size.
+// of one size: other sizes fail the module at start-up.
 template <typename... Ranges>
-std::vector<std::tuple<ut_detail::element_of<Ranges>...>> zip(Ranges const&... ranges) {
+RAVIX_DATA_NOINLINE std::vector<std::tuple<ut_detail::element_of<Ranges>...>>
+zip(Ranges const&... ranges) {
     auto const copies = std::make_tuple(ut_detail::copy_of(ranges)...);
     std::size_t const sizes[] = {
         static_cast<std::size_t>(std::distance(std::begin(ranges), std::end(ranges)))...};
     for (std::size_t size : sizes)
-        if (size != sizes[0])
-            throw std::length_error("data::zip of ranges of different sizes");
+        if (size != sizes[0]) {
+            ut_detail::dataset_error("data::zip of ranges of different sizes");
+            return {};
+        }
     return ut_detail::zipped(copies, sizes[0], std::index_sequence_for<Ranges...>());
 }
 
 // Tuples of every combination, the last range varying fastest.
 template <typename... Ranges>
-std::vector<std::tuple<ut_detail::element_of<Ranges>...>> cartesian(Ranges const&... ranges) {
+RAVIX_DATA_NOINLINE std::vector<std::tuple<ut_detail::element_of<Ranges>...>>
+cartesian(Ranges const&... ranges) {
     return ut_detail::crossed(std::make_tuple(ut_detail::copy_of(ranges)...),
                               std::index_sequence_for<Ranges...>());
 }
@@ -123,23 +136,29 @@ RAVIX_TEST_API void element_ended(test_tools::tt_detail::context_writer write_sa
 // The name of a type as written in C++, kept by the library for the run.
 RAVIX_TEST_API char const* type_display_name(std::type_info const& type);
 
-// Each declaration's elements, copied from its dataset at registration.
-template <typename Decl, typename Sample> struct data_case_elements {
-    static std::vector<Sample>& samples() {
-        static std::vector<Sample> the_inst;
-        return the_inst;
+// A data-driven declaration: its elements, copied from its dataset at
+// registration, and its body. Everything but the body is shared by every
+// declaration of the same element type, which keeps each one cheap to
+// compile.
+template <typename Sample> struct dataset_declaration {
+    std::vector<Sample> samples;
+    void (*body)(Sample const&);
+
+    static void destroy(void* declaration) {
+        delete static_cast<dataset_declaration*>(declaration);
     }
     static void write_sample(std::ostream& os, void const* sample) {
         os << "sample = ";
         test_tools::tt_detail::print_with_printer_of(
             os, test_tools::tt_detail::operand(*static_cast<Sample const*>(sample)));
     }
-    static void run(std::size_t index) {
-        Sample const& sample = samples()[index];
+    RAVIX_DATA_NOINLINE static void run(void const* declaration, std::size_t index) {
+        dataset_declaration const& d = *static_cast<dataset_declaration const*>(declaration);
+        Sample const& sample = d.samples[index];
         auto const write = [&sample](std::ostream& os) { write_sample(os, &sample); };
         test_tools::tt_detail::context_scope const context(write);
         try {
-            Decl::test_method(sample);
+            d.body(sample);
         } catch (...) {
             element_ended(&write_sample, &sample, true);
             throw;
@@ -148,31 +167,43 @@ template <typename Decl, typename Sample> struct data_case_elements {
     }
 };
 
-template <typename Decl, typename Make>
-auto_registered register_data_case(char const* name, char const* file, unsigned line,
-                                   Make const& make, auto_decorating decorating) {
-    typedef data_case_elements<Decl, element_of<decltype(make())>> elements;
+template <typename Sample, typename Range>
+RAVIX_DATA_NOINLINE void assign_samples(void const* range, void* samples) {
+    Range const& r = *static_cast<Range const*>(range);
+    static_cast<std::vector<Sample>*>(samples)->assign(std::begin(r), std::end(r));
+}
+
+// Shared by the declarations of one element type; the library owns what it
+// makes and destroys it at exit.
+template <typename Sample>
+RAVIX_DATA_NOINLINE auto_registered register_dataset(char const* name, char const* file,
+                                                     unsigned line, auto_decorating decorating,
+                                                     auto_dataset_fill fill, void const* make,
+                                                     void (*body)(Sample const&)) {
+    dataset_declaration<Sample>* const declaration = new dataset_declaration<Sample>();
+    keep_declaration(declaration, &dataset_declaration<Sample>::destroy);
+    declaration->body = body;
     open_elements(name, file, line);
     decorating();
-    try {
-        auto&& range = make();
-        for (auto const& sample : range)
-            elements::samples().push_back(sample);
-    } catch (std::exception const& e) {
-        element_error(name, file, line, e.what());
-    } catch (...) {
-        element_error(name, file, line, "an exception that is no std::exception");
-    }
-    for (std::size_t i = 0; i < elements::samples().size(); ++i)
-        add_element(nullptr, &elements::run, i);
-    close_elements();
+    fill_dataset(fill, make, &declaration->samples);
+    add_indexed_elements(&dataset_declaration<Sample>::run, declaration,
+                         declaration->samples.size());
     return auto_registered();
+}
+
+template <typename Decl, typename Range>
+auto_registered register_data_case(char const* name, char const* file, unsigned line,
+                                   Range const& range, auto_decorating decorating) {
+    typedef element_of<Range> sample_t;
+    return register_dataset<sample_t>(name, file, line, decorating,
+                                      &assign_samples<sample_t, Range>, &range,
+                                      &Decl::template test_method<sample_t>);
 }
 
 template <typename Decl, typename List> struct typed_case_types;
 template <typename Decl, template <typename...> class List, typename... Types>
 struct typed_case_types<Decl, List<Types...>> {
-    static void run(std::size_t index) {
+    static void run(void const*, std::size_t index) {
         static void (*const bodies[])() = {&Decl::template test_method<Types>...};
         bodies[index]();
     }
@@ -185,7 +216,7 @@ auto_registered register_typed_case(char const* name, char const* file, unsigned
     decorating();
     char const* const names[] = {type_display_name(typeid(Types))...};
     for (std::size_t i = 0; i < sizeof...(Types); ++i)
-        add_element(names[i], &typed_case_types<Decl, List<Types...>>::run, i);
+        add_element(names[i], &typed_case_types<Decl, List<Types...>>::run, nullptr, i);
     close_elements();
     return auto_registered();
 }
@@ -199,7 +230,8 @@ auto_registered register_typed_case(char const* name, char const* file, unsigned
 // one shows the element as context ("sample = ..."). The dataset is any
 // range (a container, an array, data::values(...), data::zip(...),
 // data::cartesian(...), data::generate(n, f)); zip and cartesian give
-// tuples. It is made once, at static initialisation.
+// tuples. It is made once, at static initialisation, where an exception
+// it throws ends the module as any throwing initialiser does.
 #define RAVIX_DATA_TEST_CASE(...) RAVIX_AUTO_DETAIL_DATA_CASE(__VA_ARGS__, RAVIX_AUTO_DETAIL_END)
 #define RAVIX_AUTO_DETAIL_DATA_CASE(name, dataset, ...)                                            \
     namespace {                                                                                    \
@@ -209,8 +241,7 @@ auto_registered register_typed_case(char const* name, char const* file, unsigned
     }                                                                                              \
     static ::ravix::unit_test::ut_detail::auto_registered const name##_ravix_registrar =           \
         ::ravix::unit_test::ut_detail::register_data_case<name>(                                   \
-            #name, __FILE__, __LINE__, []() -> decltype(auto) { return (dataset); },               \
-            RAVIX_AUTO_DETAIL_DECORATING(__VA_ARGS__));                                            \
+            #name, __FILE__, __LINE__, (dataset), RAVIX_AUTO_DETAIL_DECORATING(__VA_ARGS__));      \
     template <typename Sample> void name::test_method(Sample const& sample)
 
 // RAVIX_TYPED_TEST_CASE(name, types [, decorators...]) { body using `T` }

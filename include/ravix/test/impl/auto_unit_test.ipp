@@ -35,6 +35,7 @@ using ut_detail::selection_node;
 struct auto_unit_data {
     ut_detail::auto_test_body body = nullptr;
     ut_detail::auto_element_body element_body = nullptr;
+    void const* declaration = nullptr;
     std::size_t element_index = 0;
     unsigned long expected_failures = 0;
     unsigned timeout = 0;
@@ -48,14 +49,20 @@ struct auto_unit_data {
 // The test case of one element of a dataset or type list.
 struct element_invoker {
     ut_detail::auto_element_body body;
+    void const* declaration;
     std::size_t index;
-    void operator()() const { body(index); }
+    void operator()() const { body(declaration, index); }
 };
 
 // Node 0 stands for the master suite. Suites are found again by parent and
 // name when reopened; test cases are only appended, so registering costs
 // the same however many there are.
 struct auto_registry_impl {
+    ~auto_registry_impl() {
+        for (auto const& d : declarations)
+            d.second(d.first);
+    }
+
     auto_registry_impl() : unbalanced_ends(0), last(0) {
         nodes.push_back(
             selection_node(const_string("master"), false, ut_detail::no_selection_node));
@@ -92,6 +99,8 @@ struct auto_registry_impl {
     // them where the nodes point.
     std::deque<std::string> made_names;
     std::vector<std::string> errors;
+    std::string pending_dataset_error;
+    std::vector<std::pair<void*, void (*)(void*)>> declarations;
     unsigned long unbalanced_ends;
     std::size_t last;
 };
@@ -190,6 +199,14 @@ void check_unique_paths(auto_registry_impl const& reg) {
     }
 }
 
+// A dataset that could not be made fails the build of the tree.
+void element_error(char const* what) {
+    auto_registry_impl& reg = s_auto_impl();
+    std::size_t const suite = reg.current_suite();
+    reg.errors.push_back("the dataset of \"" + path_of(reg.nodes, suite) + "\" at " +
+                         location_of(reg.data[suite]) + " could not be made: " + what);
+}
+
 void build_into(test_suite& master, const_string filter) {
     auto_registry_impl& reg = s_auto_impl();
     if (!reg.open_suites.empty() || reg.unbalanced_ends != 0)
@@ -226,9 +243,9 @@ void build_into(test_suite& master, const_string filter) {
         limit[n] = data.timeout != 0 ? data.timeout : limit[nodes[n].parent];
         if (nodes[n].is_case) {
             if (data.element_body)
-                built[n] =
-                    new test_case(nodes[n].name, callback0<ut_detail::unused>(element_invoker{
-                                                     data.element_body, data.element_index}));
+                built[n] = new test_case(
+                    nodes[n].name, callback0<ut_detail::unused>(element_invoker{
+                                       data.element_body, data.declaration, data.element_index}));
             else
                 built[n] = new test_case(nodes[n].name, callback0<ut_detail::unused>(data.body));
             if (by_dependency[n])
@@ -316,9 +333,16 @@ void open_elements(char const* name, char const* file, unsigned line) {
     reg.data[n].line = line;
     reg.open_suites.push_back(n);
     reg.last = n;
+    if (!reg.pending_dataset_error.empty()) {
+        element_error(reg.pending_dataset_error.c_str());
+        reg.pending_dataset_error.clear();
+    }
 }
 
-void add_element(char const* name, auto_element_body body, std::size_t index) {
+void dataset_error(char const* what) { s_auto_impl().pending_dataset_error = what; }
+
+void add_element(char const* name, auto_element_body body, void const* declaration,
+                 std::size_t index) {
     auto_registry_impl& reg = s_auto_impl();
     std::size_t const suite = reg.current_suite();
     const_string element_name(name);
@@ -327,10 +351,32 @@ void add_element(char const* name, auto_element_body body, std::size_t index) {
         element_name = const_string(reg.made_names.back());
     }
     std::size_t const n = reg.add_node(element_name, true);
-    reg.data[n].element_body = body;
-    reg.data[n].element_index = index;
-    reg.data[n].file = reg.data[suite].file;
-    reg.data[n].line = reg.data[suite].line;
+    auto_unit_data& data = reg.data[n];
+    data.element_body = body;
+    data.declaration = declaration;
+    data.element_index = index;
+    data.file = reg.data[suite].file;
+    data.line = reg.data[suite].line;
+}
+
+void add_indexed_elements(auto_element_body body, void const* declaration, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i)
+        add_element(nullptr, body, declaration, i);
+    close_elements();
+}
+
+void keep_declaration(void* declaration, void (*destroy)(void*)) {
+    s_auto_impl().declarations.push_back(std::make_pair(declaration, destroy));
+}
+
+void fill_dataset(auto_dataset_fill fill, void const* make, void* samples) {
+    try {
+        fill(make, samples);
+    } catch (std::exception const& e) {
+        element_error(e.what());
+    } catch (...) {
+        element_error("an exception that is no std::exception");
+    }
 }
 
 void close_elements() {
@@ -370,11 +416,6 @@ char const* type_display_name(std::type_info const& type) {
 #endif
     reg.made_names.push_back(mangled);
     return reg.made_names.back().c_str();
-}
-
-void element_error(char const* name, char const* file, unsigned line, char const* what) {
-    s_auto_impl().errors.push_back(std::string("the dataset of \"") + name + "\" at " + file + "(" +
-                                   std::to_string(line) + ") could not be made: " + what);
 }
 
 auto_test_suite_end::auto_test_suite_end() {
