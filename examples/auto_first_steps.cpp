@@ -18,10 +18,11 @@ RAVIX_AUTO_TEST_CASE(parses_numbers) {
     RAVIX_CHECK_THROW(std::stoi("forty-two"), std::invalid_argument);
 }
 
-// Runs only when parses_numbers passed; gets two seconds.
-RAVIX_AUTO_TEST_CASE(parses_many, depends_on("parsing/parses_numbers"), timeout(2)) {
-    for (char const* text : {"1", "22", "333"})
-        RAVIX_CHECK(std::stoi(text) > 0);
+// One test case per element, parses_many/_0 to _2, each given `sample`;
+// they run only when parses_numbers passed, and get two seconds each.
+RAVIX_DATA_TEST_CASE(parses_many, data::values("1", "22", "333"),
+                     depends_on("parsing/parses_numbers"), timeout(2)) {
+    RAVIX_CHECK(std::stoi(sample) > 0);
 }
 
 RAVIX_AUTO_TEST_SUITE_END()

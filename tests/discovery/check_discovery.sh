@@ -4,7 +4,8 @@
 # whole), a banner ignored, a hanging listing cut short, a module that
 # ignores --run_test as one test, a failed dependency counted once with its
 # dependant skipped, properties, an emulator, one JUnit file per test under
-# ctest -j8, and the same with a multi-config generator.
+# ctest -j8, a dataset's elements each a test with one failing, labels as
+# LABELS, and the same with a multi-config generator.
 set -euo pipefail
 prefix=$1
 work=$2
@@ -23,6 +24,13 @@ dependants/fails
 dependants/needs_the_failure
 dependants/needs_the_pass
 dependants/passes
+data_driven/Counter/counts_slowly
+data_driven/Counter/starts at zero, always
+data_driven/primes/_0
+data_driven/primes/_1
+data_driven/primes/_2
+data_driven/primes/_3
+data_driven/primes/_4
 discovered/passes
 discovered/suite/also_passes
 discovered/suite/the_only_failure
@@ -51,6 +59,11 @@ names=$(listed "$work/single")
 labelled=$(listed "$work/single" -L fast)
 [ "$labelled" = "$(printf 'labelled/sees_first\nlabelled/sees_second')" ] ||
   fail "the tests labelled fast are: $labelled"
+slow=$(listed "$work/single" -L '^slow$')
+[ "$slow" = "data_driven/Counter/counts_slowly" ] || fail "the tests labelled slow are: $slow"
+unit=$(listed "$work/single" -L '^unit$')
+[ "$unit" = "$(printf 'data_driven/Counter/counts_slowly\ndata_driven/Counter/starts at zero, always')" ] ||
+  fail "the tests labelled unit are: $unit"
 
 set +e
 ctest --test-dir "$work/single" -j8 >"$work/ctest.out" 2>&1
@@ -58,7 +71,7 @@ rc=$?
 set -e
 [ "$rc" -ne 0 ] || fail "ctest passed although test cases fail"
 failed=$(sed -n 's/^[[:space:]]*[0-9]* - \(.*\) (Failed)$/\1/p' "$work/ctest.out" | sort)
-expected_failed=$(printf '%s\n' dependants/fails discovered/suite/the_only_failure \
+expected_failed=$(printf '%s\n' dependants/fails data_driven/primes/_3 discovered/suite/the_only_failure \
   emulated/suite/the_only_failure hangs_when_listed_NOT_LISTED no_select_WHOLE_MODULE | sort)
 [ "$failed" = "$expected_failed" ] || { cat "$work/ctest.out"; fail "failed tests: $failed"; }
 grep -q 'hangs_when_listed: listing ended with "Process terminated due to timeout"' \

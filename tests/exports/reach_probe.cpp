@@ -231,3 +231,45 @@ RAVIX_AUTO_TEST_CASE(log_tree_and_streams, depends_on("checks/context")) {
     ravix::execution_monitor monitor;
     RAVIX_CHECK_EQUAL(monitor.execute(callback0<int>([] { return 7; })), 7);
 }
+
+// The data-driven, typed and fixture front end, and a run-time skip.
+struct whole_run {
+    whole_run() { RAVIX_MESSAGE("the run starts"); }
+};
+RAVIX_GLOBAL_FIXTURE(whole_run);
+
+struct suite_resource {
+    int handle = 1;
+};
+
+typedef ravix::unit_test::type_list<int, long> two_types;
+
+RAVIX_AUTO_TEST_SUITE(front_end, ravix::unit_test::decorator::fixture<suite_resource>(),
+                      label("probe"))
+
+RAVIX_DATA_TEST_CASE(values, ravix::unit_test::data::values(1, 2, 3)) { RAVIX_CHECK_GT(sample, 0); }
+
+RAVIX_DATA_TEST_CASE(combined,
+                     ravix::unit_test::data::cartesian(ravix::unit_test::data::values(1, 2),
+                                                       ravix::unit_test::data::values(3, 4))) {
+    RAVIX_CHECK_LT(std::get<0>(sample), std::get<1>(sample));
+}
+
+RAVIX_DATA_TEST_CASE(generated, ravix::unit_test::data::generate(2, [](std::size_t i) {
+                         return static_cast<int>(i);
+                     })) {
+    RAVIX_CHECK_GE(sample, 0);
+}
+
+// Ranges whose sizes are known only at run time, so the size check stays.
+std::vector<int> const zip_left{1, 2};
+std::vector<int> const zip_right{2, 3};
+RAVIX_DATA_TEST_CASE(zipped, ravix::unit_test::data::zip(zip_left, zip_right)) {
+    RAVIX_CHECK_LT(std::get<0>(sample), std::get<1>(sample));
+}
+
+RAVIX_TYPED_TEST_CASE(default_constructs, two_types) { RAVIX_CHECK_EQUAL(T(), T()); }
+
+RAVIX_AUTO_TEST_CASE(skips_itself, display_name("skips itself")) { RAVIX_SKIP("nothing to do"); }
+
+RAVIX_AUTO_TEST_SUITE_END()

@@ -178,3 +178,70 @@ TEST(select_nodes, tells_which_test_cases_came_along_as_dependencies) {
         EXPECT_EQ(out, c.brought_along) << c.filter;
     }
 }
+
+namespace {
+
+// master
+//   fast_one [fast]
+//   s [slow]/ a, b [gpu]
+//   u/ c [slow], @home
+struct labelled_tree {
+    std::vector<selection_node> nodes;
+    std::vector<std::string> paths;
+
+    std::size_t add(char const* name, bool is_case, std::size_t parent, char const* path,
+                    char const* label = nullptr) {
+        nodes.push_back(selection_node(const_string(name), is_case, parent));
+        paths.push_back(path);
+        if (label)
+            nodes.back().labels.push_back(const_string(label));
+        if (parent != no_selection_node)
+            nodes[parent].children.push_back(nodes.size() - 1);
+        return nodes.size() - 1;
+    }
+
+    labelled_tree() {
+        add("master", false, no_selection_node, "");
+        add("fast_one", true, 0, "fast_one", "fast");
+        std::size_t const s = add("s", false, 0, "s", "slow");
+        add("a", true, s, "s/a");
+        add("b", true, s, "s/b", "gpu");
+        std::size_t const u = add("u", false, 0, "u");
+        add("c", true, u, "u/c", "slow");
+        add("@home", true, u, "u/@home");
+    }
+
+    std::string kept_cases(char const* filter) const {
+        std::vector<bool> const kept = select_nodes(nodes, const_string(filter));
+        std::string out;
+        for (std::size_t n = 0; n < nodes.size(); ++n)
+            if (kept[n] && nodes[n].is_case)
+                out += (out.empty() ? "" : " ") + paths[n];
+        return out;
+    }
+};
+
+class label_filter_test : public ::testing::TestWithParam<filter_case> {};
+
+TEST_P(label_filter_test, keeps_the_labelled_test_cases) {
+    labelled_tree const tree;
+    EXPECT_EQ(tree.kept_cases(GetParam().filter), GetParam().kept) << GetParam().filter;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    labels, label_filter_test,
+    ::testing::Values(filter_case{"@slow", "s/a s/b u/c"},       // a suite's label covers it
+                      filter_case{"!@slow", "fast_one u/@home"}, // exclusion
+                      filter_case{"@slow,!@gpu", "s/a u/c"},
+                      filter_case{"u/@slow", "u/c"}, // only below the path
+                      filter_case{"@gpu,fast_one", "fast_one s/b"},
+                      filter_case{"u/\\@home", "u/@home"}, // an escaped @ is plain
+                      filter_case{"@sl\\,ow,fast_one", "fast_one"}));
+
+} // namespace
+
+TEST(select_nodes, a_label_nothing_carries_selects_nothing) {
+    labelled_tree const tree;
+    EXPECT_THROW(select_nodes(tree.nodes, const_string("@none")), std::logic_error);
+    EXPECT_THROW(select_nodes(tree.nodes, const_string("u/@home")), std::logic_error);
+}

@@ -1,4 +1,6 @@
-// test_observer: the interface through which run events leave the framework.
+// test_observer: the interface through which run events leave the framework;
+// every event does nothing unless overridden, so an observer overrides only
+// what it needs.
 #ifndef RAVIX_TEST_TEST_OBSERVER_HPP
 #define RAVIX_TEST_TEST_OBSERVER_HPP
 
@@ -12,15 +14,15 @@ class test_unit;
 
 class RAVIX_TEST_API test_observer {
 public:
-    virtual void test_start(unsigned long test_cases_amount) = 0;
-    virtual void test_finish() = 0;
-    virtual void test_aborted() = 0;
-    virtual void test_unit_start(test_unit const& tu) = 0;
-    virtual void test_unit_finish(test_unit const& tu, unsigned long elapsed) = 0;
-    virtual void test_unit_skipped(test_unit const& tu) = 0;
-    virtual void test_unit_aborted(test_unit const& tu) = 0;
-    virtual void assertion_result(bool passed) = 0;
-    virtual void exception_caught(execution_exception const& ex) = 0;
+    virtual void test_start(unsigned long /*test_cases_amount*/) {}
+    virtual void test_finish() {}
+    virtual void test_aborted() {}
+    virtual void test_unit_start(test_unit const& /*tu*/) {}
+    virtual void test_unit_finish(test_unit const& /*tu*/, unsigned long /*elapsed*/) {}
+    virtual void test_unit_skipped(test_unit const& /*tu*/) {}
+    virtual void test_unit_aborted(test_unit const& /*tu*/) {}
+    virtual void assertion_result(bool /*passed*/) {}
+    virtual void exception_caught(execution_exception const& /*ex*/) {}
     // Whether the observer must be told of each passed assertion by
     // assertion_result(true). While no observer needs to, passing checks are
     // mostly only counted, and the count of a test case reaches every

@@ -15,6 +15,7 @@
 #include <ravix/test/check_helpers.hpp>
 #include <ravix/test/check_macros.hpp>
 #include <ravix/test/check_report.hpp>
+#include <ravix/test/data_test_case.hpp>
 #include <ravix/test/execution_monitor.hpp>
 #include <ravix/test/framework.hpp>
 #include <ravix/test/levels.hpp>
@@ -30,6 +31,7 @@
 #include <ravix/test/singleton.hpp>
 #include <ravix/test/test_observer.hpp>
 #include <ravix/test/test_selection.hpp>
+#include <ravix/test/test_skip.hpp>
 #include <ravix/test/test_tools.hpp>
 #include <ravix/test/unit_test_log.hpp>
 #include <ravix/test/unit_test_log_formatter.hpp>

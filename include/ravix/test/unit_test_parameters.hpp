@@ -46,6 +46,8 @@ RAVIX_TEST_API unsigned random_seed();
 RAVIX_TEST_API bool list_content();
 // --list_content=ctest: the listing that CTest discovery reads.
 RAVIX_TEST_API bool list_content_for_ctest();
+// --list_content=labels: the plain listing with each test case's labels.
+RAVIX_TEST_API bool list_content_with_labels();
 // The file the JUnit XML results go to; empty for none.
 RAVIX_TEST_API const_string junit_file();
 // "INDEX/TOTAL" as given, unchecked; empty when not given.

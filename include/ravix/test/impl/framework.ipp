@@ -6,7 +6,10 @@
 #include <ravix/test/execution_monitor.hpp>
 #include <ravix/test/impl/fast_pass.hpp>
 #include <ravix/test/impl/framework_internal.hpp>
+#include <ravix/test/impl/results_collector_internal.hpp>
 #include <ravix/test/impl/run_control.hpp>
+#include <ravix/test/impl/suite_fixture_internal.hpp>
+#include <ravix/test/impl/test_skip_internal.hpp>
 #include <ravix/test/results_collector.hpp>
 #include <ravix/test/test_tools.hpp>
 #include <ravix/test/unit_test_log.hpp>
@@ -53,6 +56,9 @@ public:
     void visit(test_case const& tc) override;
     bool test_suite_start(test_suite const& ts) override;
     void test_suite_finish(test_suite const& ts) override;
+    bool run_suite_fixtures(test_suite const& ts, std::vector<ut_detail::suite_fixture> const& all,
+                            bool set_up);
+    void skip_members(test_suite const& ts);
 
     // Ids are handed out densely by kind, so the registry is two arrays
     // indexed by id: registration and lookup cost the same at any size.
@@ -106,6 +112,9 @@ public:
     std::vector<test_observer*> observers;
     unsigned long failures_outside_test_cases;
     test_case no_test_case;
+    // While a suite fixture runs, the current test case: the suite's name
+    // and id, so its failures are the suite's own.
+    test_case const* fixture_stand_in = nullptr;
 };
 
 namespace {
@@ -201,11 +210,75 @@ bool framework_impl::test_suite_start(test_suite const& ts) {
         return false;
     }
     notify([&](test_observer& to) { to.test_unit_start(ts); });
+    std::vector<ut_detail::suite_fixture> const* fixtures = ut_detail::suite_fixtures_of(ts.id);
+    if (fixtures && !run_suite_fixtures(ts, *fixtures, true)) {
+        // Whatever of the fixture was made is torn down again.
+        run_suite_fixtures(ts, *fixtures, false);
+        skip_members(ts);
+        notify([&](test_observer& to) { to.test_unit_finish(ts, 0); });
+        return false;
+    }
     return true;
 }
 
 void framework_impl::test_suite_finish(test_suite const& ts) {
+    if (std::vector<ut_detail::suite_fixture> const* fixtures = ut_detail::suite_fixtures_of(ts.id))
+        run_suite_fixtures(ts, *fixtures, false);
     notify([&](test_observer& to) { to.test_unit_finish(ts, 0); });
+}
+
+// Set up in order, torn down in reverse, each under the monitor as a test
+// case would be; a failed check or a caught failure aborts the suite.
+bool framework_impl::run_suite_fixtures(test_suite const& ts,
+                                        std::vector<ut_detail::suite_fixture> const& all,
+                                        bool set_up) {
+    test_results& r = ut_detail::results_record(ts.id);
+    unsigned long const failed_before = r.assertions_failed;
+    bool const aborted_before = r.aborted;
+    test_case stand_in(const_string(ts.name), test_case::unregistered_tag());
+    stand_in.id = ts.id;
+    test_case const* const saved = fixture_stand_in;
+    fixture_stand_in = &stand_in;
+    // Passes counted outside any test case count to none; those the
+    // fixture counts are the suite's own.
+    test_tools::tt_detail::fast_pass::take_counted();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        ut_detail::suite_fixture const& f = all[set_up ? i : all.size() - 1 - i];
+        stand_in.body = callback0<ut_detail::unused>(set_up ? f.set_up : f.tear_down);
+        unit_test_monitor.execute_and_translate(stand_in);
+    }
+    fixture_stand_in = saved;
+    r.assertions_passed += test_tools::tt_detail::fast_pass::take_counted();
+    bool const failed = r.assertions_failed > failed_before || (r.aborted && !aborted_before);
+    if (failed) {
+        r.aborted = true;
+        ut_detail::record_fixture_failure();
+    }
+    return !failed;
+}
+
+namespace {
+char const s_fixture_failed_reason[] = "the set-up of a suite fixture failed";
+
+// In declared order, without the walk's shuffle, which would draw numbers.
+void give_skip_reason(test_suite const& ts) {
+    for (unsigned long child : ts.children) {
+        if (is_test_case_id(child))
+            ut_detail::record_skip_reason(child, s_fixture_failed_reason);
+        else
+            give_skip_reason(framework::get<test_suite>(child));
+    }
+}
+} // namespace
+
+void framework_impl::skip_members(test_suite const& ts) {
+    give_skip_reason(ts);
+    ut_detail::set_failed_fixture_reason(s_fixture_failed_reason);
+    for (unsigned long child : ts.children) {
+        test_unit const& tu = *find(child);
+        notify([&](test_observer& to) { to.test_unit_skipped(tu); });
+    }
+    ut_detail::set_failed_fixture_reason(nullptr);
 }
 
 namespace framework {
@@ -246,6 +319,8 @@ test_suite& master_test_suite() {
 test_case const& current_test_case() {
     framework_impl& impl = s_frk_impl();
     ut_detail::events_guard const guard;
+    if (impl.fixture_stand_in)
+        return *impl.fixture_stand_in;
     if (impl.current_case_id == invalid_unit_id)
         return impl.no_test_case;
     return get<test_case>(impl.current_case_id);

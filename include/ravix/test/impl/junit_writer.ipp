@@ -10,7 +10,9 @@
 #include <ravix/test/impl/junit_document.hpp>
 #include <ravix/test/impl/junit_file.hpp>
 #include <ravix/test/impl/run_control.hpp>
+#include <ravix/test/impl/suite_fixture_internal.hpp>
 #include <ravix/test/impl/test_selection_internal.hpp>
+#include <ravix/test/impl/test_skip_internal.hpp>
 #include <ravix/test/results_collector.hpp>
 #include <ravix/test/test_observer.hpp>
 #include <ravix/test/unit_test_parameters.hpp>
@@ -90,8 +92,13 @@ public:
         // The collector, told first, has the verdict: failures it expected
         // leave a passing test case, and a failure no check described (a
         // failure limit, say) still shows.
-        bool const passed = results_collector.results(m_current_id).passed();
-        if (passed) {
+        test_results const& r = results_collector.results(m_current_id);
+        if (r.skipped) {
+            current->failures.clear();
+            current->errors.clear();
+            char const* const reason = ut_detail::skip_reason_of(m_current_id);
+            current->skip_reason = reason ? reason : "skipped";
+        } else if (r.passed()) {
             current->failures.clear();
             current->errors.clear();
         } else if (current->failures.empty() && current->errors.empty()) {
@@ -142,6 +149,8 @@ private:
 
     // Once the run stopped at its failure limit, the rest is skipped for it.
     static char const* skip_reason() {
+        if (char const* fixture = ut_detail::failed_fixture_reason())
+            return fixture;
         return ut_detail::failure_limit_reached() ? s_failure_limit_reason : s_dependency_reason;
     }
 

@@ -3,8 +3,10 @@
 #include <ravix/test/output/plain_report_formatter.hpp>
 
 #include <ravix/test/impl/console_colour.hpp>
+#include <ravix/test/impl/failure_note.hpp>
 #include <ravix/test/impl/print_classic_number.hpp>
 #include <ravix/test/impl/report_result_word.hpp>
+#include <ravix/test/impl/test_skip_internal.hpp>
 #include <ravix/test/results_collector.hpp>
 
 #include <iomanip>
@@ -55,10 +57,19 @@ void plain_report_formatter::test_unit_report_start(test_unit const& tu, std::os
     test_results const& r = results_collector.results(tu.id);
 
     print_indent(ostr, indent);
-    ostr << "Test " << (tu.type == unit_type_case ? "case " : "suite ") << '"' << tu.name << '"'
-         << ' ' << ut_detail::report_result_word(r);
+    ostr << "Test " << (tu.type == unit_type_case ? "case " : "suite ") << '"' << tu.name << '"';
+    char const* const note = tu.type == unit_type_case && !r.passed() && !r.skipped
+                                 ? ut_detail::failure_note_of(tu.id)
+                                 : nullptr;
+    if (note)
+        ostr << " (" << note << ')';
+    ostr << ' ' << ut_detail::report_result_word(r);
 
     if (r.skipped) {
+        char const* const reason =
+            tu.type == unit_type_case ? ut_detail::skip_reason_of(tu.id) : nullptr;
+        if (reason)
+            ostr << ": " << reason;
         ostr << '\n';
         indent += 2;
         return;

@@ -134,8 +134,11 @@ public:
         if (ts.id == owner.id)
             return true;
         // A member suite finished before its parent: its record already
-        // covers its whole subtree.
-        summary += results_collector.results(ts.id);
+        // covers its whole subtree. One aborted by its fixture fails its
+        // parents too.
+        test_results const& r = results_collector.results(ts.id);
+        summary += r;
+        summary.aborted = summary.aborted || r.aborted;
         return false;
     }
 

@@ -43,6 +43,10 @@ void install_worst_results(test_unit const& root);
 // checks).
 int run_result_code(int merged_code);
 
+// A failed suite or global fixture makes the run's result that of an abort,
+// whatever the counts of the master suite's record say.
+void record_fixture_failure();
+
 // Remembers the seed a --random=1 run took from the clock.
 void clock_seed_taken(unsigned seed);
 

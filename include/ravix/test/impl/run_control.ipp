@@ -165,6 +165,11 @@ void install_worst_results(test_unit const& root) {
     }
 }
 
+void record_fixture_failure() {
+    run_control_impl& impl = s_run_control_impl();
+    impl.worst_code = worse_code(impl.worst_code, 200);
+}
+
 int run_result_code(int merged_code) {
     return worse_code(merged_code, s_run_control_impl().worst_code);
 }

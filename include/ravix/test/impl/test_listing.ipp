@@ -4,8 +4,10 @@
 
 #include <ravix/test/framework.hpp>
 #include <ravix/test/impl/test_selection_internal.hpp>
+#include <ravix/test/unit_test_parameters.hpp>
 #include <ravix/test/unit_test_suite.hpp>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -23,17 +25,38 @@ void append_escaped(std::string& path, std::string const& name) {
     }
 }
 
-void list_below(std::ostream& os, test_suite const& suite, std::string& path) {
+// Labels hold for the unit that carries them and everything below it.
+void add_labels(std::vector<std::string>& labels, unsigned long id) {
+    if (std::vector<std::string> const* own = ut_detail::labels_of(id))
+        for (std::string const& label : *own)
+            if (std::find(labels.begin(), labels.end(), label) == labels.end())
+                labels.push_back(label);
+}
+
+void list_below(std::ostream& os, test_suite const& suite, std::string& path,
+                std::vector<std::string> const& inherited, bool with_labels) {
     std::size_t const length = path.size();
     for (unsigned long child : suite.children) {
         test_unit const& tu = framework::get(child, unit_type_any);
         if (length != 0)
             path += '/';
         append_escaped(path, tu.name);
-        if (tu.type == unit_type_case)
+        std::vector<std::string> labels(inherited);
+        add_labels(labels, child);
+        if (tu.type != unit_type_case)
+            list_below(os, static_cast<test_suite const&>(tu), path, labels, with_labels);
+        else if (with_labels && !labels.empty()) {
+            std::string line = path;
+            char separator = '\t';
+            for (std::string const& label : labels) {
+                line += separator;
+                line += '@';
+                append_escaped(line, label);
+                separator = ' ';
+            }
+            os << line << '\n';
+        } else
             os << path << '\n';
-        else
-            list_below(os, static_cast<test_suite const&>(tu), path);
         path.resize(length);
     }
 }
@@ -69,15 +92,19 @@ std::string filter_for_empty_name(test_suite const& suite, std::string const& su
 }
 
 // suite_filter and suite_path are the suite's own, empty for the master.
+// A test case's labels follow its path, a tab before each.
 void list_below_for_ctest(std::ostream& os, test_suite const& suite,
-                          std::string const& suite_filter, std::string const& suite_path) {
+                          std::string const& suite_filter, std::string const& suite_path,
+                          std::vector<std::string> const& inherited) {
     for (unsigned long child : suite.children) {
         test_unit const& tu = framework::get(child, unit_type_any);
         std::string filter = suite_filter.empty() ? std::string() : suite_filter + "/";
         append_escaped(filter, tu.name);
         std::string const path = (suite_path.empty() ? std::string() : suite_path + "/") + tu.name;
+        std::vector<std::string> labels(inherited);
+        add_labels(labels, child);
         if (tu.type != unit_type_case) {
-            list_below_for_ctest(os, static_cast<test_suite const&>(tu), filter, path);
+            list_below_for_ctest(os, static_cast<test_suite const&>(tu), filter, path, labels);
             continue;
         }
         std::string line;
@@ -85,6 +112,10 @@ void list_below_for_ctest(std::ostream& os, test_suite const& suite,
                                                      : filter);
         line += '\t';
         append_percent_encoded(line, path);
+        for (std::string const& label : labels) {
+            line += '\t';
+            append_percent_encoded(line, label);
+        }
         os << line << '\n';
     }
 }
@@ -95,13 +126,17 @@ namespace ut_detail {
 
 void list_test_cases(std::ostream& os, test_suite const& master) {
     std::string path;
-    list_below(os, master, path);
+    std::vector<std::string> labels;
+    add_labels(labels, master.id);
+    list_below(os, master, path, labels, runtime_config::list_content_with_labels());
     os.flush();
 }
 
 void list_test_cases_for_ctest(std::ostream& os, test_suite const& master) {
     os << "\nravix-test-listing-begin\n";
-    list_below_for_ctest(os, master, std::string(), std::string());
+    std::vector<std::string> labels;
+    add_labels(labels, master.id);
+    list_below_for_ctest(os, master, std::string(), std::string(), labels);
     os << "ravix-test-listing-end\n";
     os.flush();
 }

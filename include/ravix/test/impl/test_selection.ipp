@@ -86,9 +86,13 @@ struct name_pattern {
     }
 };
 
+// With a label, the pattern names every unit carrying it at or below the
+// units its names lead to (the master when there are none).
 struct path_pattern {
     bool exclude = false;
     std::vector<name_pattern> names;
+    bool has_label = false;
+    std::string label;
 };
 
 std::vector<path_pattern> parse_filter(const_string filter) {
@@ -104,7 +108,7 @@ std::vector<path_pattern> parse_filter(const_string filter) {
     };
     auto end_alternative = [&] {
         end_name();
-        if (!current.names.empty())
+        if (!current.names.empty() || current.has_label)
             patterns.push_back(current);
         current = path_pattern();
         at_start = true;
@@ -127,6 +131,14 @@ std::vector<path_pattern> parse_filter(const_string filter) {
             continue;
         }
         at_start = false;
+        if (current.has_label) {
+            current.label += c;
+            continue;
+        }
+        if (!plain && c == '@' && name.empty) {
+            current.has_label = true;
+            continue;
+        }
         if (!plain && c == '/') {
             end_name();
             continue;
@@ -138,6 +150,17 @@ std::vector<path_pattern> parse_filter(const_string filter) {
     }
     end_alternative();
     return patterns;
+}
+
+template <typename Visit>
+void for_each_in_subtree(std::vector<selection_node> const& nodes, std::size_t root, Visit visit) {
+    std::vector<std::size_t> pending(1, root);
+    while (!pending.empty()) {
+        std::size_t const node = pending.back();
+        pending.pop_back();
+        visit(node);
+        pending.insert(pending.end(), nodes[node].children.begin(), nodes[node].children.end());
+    }
 }
 
 // Calls mark for every node below the master whose path the pattern names.
@@ -153,19 +176,19 @@ void for_each_match(std::vector<selection_node> const& nodes, path_pattern const
                     next.push_back(child);
         level.swap(next);
     }
-    for (std::size_t node : level)
-        mark(node);
-}
-
-template <typename Visit>
-void for_each_in_subtree(std::vector<selection_node> const& nodes, std::size_t root, Visit visit) {
-    std::vector<std::size_t> pending(1, root);
-    while (!pending.empty()) {
-        std::size_t const node = pending.back();
-        pending.pop_back();
-        visit(node);
-        pending.insert(pending.end(), nodes[node].children.begin(), nodes[node].children.end());
+    if (!pattern.has_label) {
+        for (std::size_t node : level)
+            mark(node);
+        return;
     }
+    for (std::size_t top : level)
+        for_each_in_subtree(nodes, top, [&](std::size_t n) {
+            for (const_string label : nodes[n].labels)
+                if (label == const_string(pattern.label)) {
+                    mark(n);
+                    break;
+                }
+        });
 }
 
 } // namespace
@@ -244,6 +267,24 @@ std::set<unsigned long>& s_brought_along_impl() {
 void record_brought_along(unsigned long case_id) { s_brought_along_impl().insert(case_id); }
 bool brought_along(unsigned long case_id) { return s_brought_along_impl().count(case_id) != 0; }
 
+namespace {
+std::map<unsigned long, std::vector<std::string>>& s_labels_impl() {
+    static std::map<unsigned long, std::vector<std::string>> the_inst;
+    return the_inst;
+}
+} // namespace
+
+void record_labels(unsigned long unit_id, std::vector<const_string> const& labels) {
+    std::vector<std::string>& kept = s_labels_impl()[unit_id];
+    for (const_string label : labels)
+        kept.push_back(std::string(label.begin(), label.end()));
+}
+
+std::vector<std::string> const* labels_of(unsigned long unit_id) {
+    auto const found = s_labels_impl().find(unit_id);
+    return found == s_labels_impl().end() ? nullptr : &found->second;
+}
+
 } // namespace ut_detail
 
 namespace {
@@ -268,6 +309,9 @@ void describe_tree(test_suite const& master, std::vector<selection_node>& nodes,
             nodes[n].children.push_back(nodes.size());
             nodes.push_back(selection_node(const_string(tu.name), tu.type == unit_type_case, n));
             ids.push_back(child);
+            if (std::vector<std::string> const* labels = ut_detail::labels_of(child))
+                for (std::string const& label : *labels)
+                    nodes.back().labels.push_back(const_string(label));
         }
     }
     // A dependency is taken at the first place its unit appears; one outside

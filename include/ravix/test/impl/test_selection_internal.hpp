@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <iosfwd>
+#include <string>
 #include <vector>
 
 namespace ravix {
@@ -28,6 +29,7 @@ struct selection_node {
     std::size_t parent;
     std::vector<std::size_t> children;
     std::vector<std::size_t> dependencies;
+    std::vector<const_string> labels;
 };
 
 // Which nodes the filter keeps, suites holding a kept node included.
@@ -42,6 +44,11 @@ std::vector<bool> select_nodes(std::vector<selection_node> const& nodes, const_s
 void record_brought_along(unsigned long case_id);
 bool brought_along(unsigned long case_id);
 
+// The labels of a unit, "@label" in a filter; kept beside the tree, since
+// only auto-registered units have any.
+void record_labels(unsigned long unit_id, std::vector<const_string> const& labels);
+std::vector<std::string> const* labels_of(unsigned long unit_id);
+
 // The tree of master holding only the share of shard index of total; master
 // itself when that is everything.
 test_suite* select_shard(test_suite& master, unsigned index, unsigned total);
@@ -49,7 +56,7 @@ test_suite* select_shard(test_suite& master, unsigned index, unsigned total);
 // Characters that mean something in a filter and are written with a "\"
 // before them when a name holds them.
 inline bool is_filter_special(char c) {
-    return c == '\\' || c == '/' || c == ',' || c == '*' || c == '!';
+    return c == '\\' || c == '/' || c == ',' || c == '*' || c == '!' || c == '@';
 }
 
 } // namespace ut_detail

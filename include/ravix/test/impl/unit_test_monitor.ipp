@@ -5,6 +5,7 @@
 #include <ravix/test/framework.hpp>
 #include <ravix/test/impl/check_context_internal.hpp>
 #include <ravix/test/impl/framework_internal.hpp>
+#include <ravix/test/impl/test_skip_internal.hpp>
 #include <ravix/test/unit_test_parameters.hpp>
 #include <ravix/test/unit_test_suite.hpp>
 
@@ -50,8 +51,10 @@ int unit_test_monitor_t::execute_and_translate(test_case const& tc) {
     try {
         if (execute_described(callback0<int>(zero_return_wrapper(tc.body)),
                               runtime_config::catch_sys_errors(), static_cast<int>(tc.timeout),
-                              result, failure))
+                              result, failure)) {
+            ut_detail::settle_skip(tc);
             return result_ok;
+        }
     } catch (execution_exception const& ex) {
         failure = ex;
     }
@@ -67,6 +70,7 @@ int unit_test_monitor_t::execute_and_translate(test_case const& tc) {
     }
     framework::exception_caught(failure);
     framework::test_unit_aborted();
+    ut_detail::settle_skip(tc);
     return translate(failure.code());
 }
 

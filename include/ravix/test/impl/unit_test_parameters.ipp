@@ -38,6 +38,7 @@ long s_detect_mem_leaks;
 unsigned s_random_seed;
 bool s_list_content;
 bool s_list_for_ctest;
+bool s_list_labels;
 const_string s_junit_file; // points into argv or the environment
 const_string s_shard;
 unsigned s_max_failures;
@@ -99,10 +100,7 @@ parameter_word const s_format_words[] = {
 };
 // Taken exactly as written, as yes and no are.
 parameter_word const s_list_content_words[] = {
-    {"yes", 1},
-    {"no", 0},
-    {"ctest", 2},
-    {nullptr, 0},
+    {"yes", 1}, {"no", 0}, {"ctest", 2}, {"labels", 3}, {nullptr, 0},
 };
 parameter_word const s_color_words[] = {
     {"auto", runtime_config::color_auto},
@@ -131,8 +129,8 @@ parameter_row const s_parameter_rows[] = {
      "yes, no", "yes", "no: leave fault signals alone", nullptr,
      [](parameter_row const&, const_string v) { s_catch_sys_errors = !is_word(v, "no"); }},
     {"RAVIX_TESTS_TO_RUN", "--run_test", ut_detail::kind_text, nullptr,
-     "paths of suites and test cases, with * and !", "every test case", "which test units run",
-     "TESTBRIDGE_TEST_ONLY",
+     "paths of suites and test cases, with *, ! and @labels", "every test case",
+     "which test units run", "TESTBRIDGE_TEST_ONLY",
      [](parameter_row const&, const_string v) {
          s_tests_to_run = v.is_empty() ? const_string(std::getenv("TESTBRIDGE_TEST_ONLY")) : v;
      }},
@@ -177,12 +175,13 @@ parameter_row const s_parameter_rows[] = {
      }},
     {"RAVIX_TEST_LIST_CONTENT", "--list_content", ut_detail::kind_yes_no, s_list_content_words,
      nullptr, "no",
-     "yes: print the path of every test case, one a line, and run nothing; ctest: the listing "
-     "CTest discovery reads",
+     "yes: print the path of every test case, one a line, and run nothing; labels: the same, "
+     "with each test case's labels; ctest: the listing CTest discovery reads",
      nullptr,
      [](parameter_row const&, const_string v) {
          s_list_for_ctest = is_word(v, "ctest");
-         s_list_content = is_word(v, "yes") || s_list_for_ctest;
+         s_list_labels = is_word(v, "labels");
+         s_list_content = is_word(v, "yes") || s_list_for_ctest || s_list_labels;
      }},
     // Distributed runners name their files and shards in variables of their
     // own; the library's parameters come first.
@@ -358,6 +357,7 @@ long detect_memory_leak() { return s_detect_mem_leaks; }
 unsigned random_seed() { return s_random_seed; }
 bool list_content() { return s_list_content; }
 bool list_content_for_ctest() { return s_list_for_ctest; }
+bool list_content_with_labels() { return s_list_labels; }
 const_string junit_file() { return s_junit_file; }
 const_string shard() { return s_shard; }
 unsigned max_failures() { return s_max_failures; }

@@ -38,10 +38,12 @@
 #include <ravix/test/impl/results_collector.ipp>
 #include <ravix/test/impl/results_reporter.ipp>
 #include <ravix/test/impl/run_control.ipp>
+#include <ravix/test/impl/suite_fixture.ipp>
 #include <ravix/test/impl/test_dependencies.ipp>
 #include <ravix/test/impl/test_listing.ipp>
 #include <ravix/test/impl/test_selection.ipp>
 #include <ravix/test/impl/test_sharding.ipp>
+#include <ravix/test/impl/test_skip.ipp>
 #include <ravix/test/impl/test_tools.ipp>
 #include <ravix/test/impl/unit_test_log.ipp>
 #include <ravix/test/impl/unit_test_main.ipp>

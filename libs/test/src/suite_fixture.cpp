@@ -1,0 +1,2 @@
+// Compiled unit of suite_fixture.
+#include <ravix/test/impl/suite_fixture.ipp>
