@@ -3,9 +3,12 @@
 #include <ravix/test/execution_monitor.hpp>
 
 #include <ravix/test/impl/execution_monitor_internal.hpp>
+#include <ravix/test/impl/fork_guard.hpp>
+#include <ravix/test/impl/terminate_description.hpp>
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -35,15 +38,19 @@ public:
 private:
     friend class ravix::execution_monitor;
     friend void monitored_signal_handler(int sig);
+    friend void ravix::detail::leave_monitored_call(int sig);
 
     struct sigaction installed_action;
     struct sigaction saved_fpe_action;
+    struct sigaction saved_ill_action;
     struct sigaction saved_trap_action;
     struct sigaction saved_segv_action;
     struct sigaction saved_bus_action;
     struct sigaction saved_abrt_action;
     struct sigaction saved_alrm_action;
     sigjmp_buf jump_target;
+    // The mask the call started with, restored after a jump back.
+    sigset_t saved_mask;
     signal_handler* previous_handler;
     bool signals_set;
     bool timeout_set;
@@ -83,8 +90,8 @@ void monitored_signal_handler(int sig) {
 }
 
 signal_handler::signal_handler(bool catch_system_errors, int timeout)
-    : installed_action(), saved_fpe_action(), saved_trap_action(), saved_segv_action(),
-      saved_bus_action(), saved_abrt_action(), saved_alrm_action(),
+    : installed_action(), saved_fpe_action(), saved_ill_action(), saved_trap_action(),
+      saved_segv_action(), saved_bus_action(), saved_abrt_action(), saved_alrm_action(),
       previous_handler(s_active_handler), signals_set(catch_system_errors),
       timeout_set(timeout > 0) {
     s_active_handler = this;
@@ -100,6 +107,7 @@ signal_handler::signal_handler(bool catch_system_errors, int timeout)
         struct sigaction memory_fault_action = installed_action;
         memory_fault_action.sa_flags |= SA_ONSTACK;
         sigaction(SIGFPE, &installed_action, &saved_fpe_action);
+        sigaction(SIGILL, &installed_action, &saved_ill_action);
         sigaction(SIGTRAP, &installed_action, &saved_trap_action);
         sigaction(SIGSEGV, &memory_fault_action, &saved_segv_action);
         sigaction(SIGBUS, &memory_fault_action, &saved_bus_action);
@@ -109,6 +117,13 @@ signal_handler::signal_handler(bool catch_system_errors, int timeout)
         sigaction(SIGALRM, &installed_action, &saved_alrm_action);
         alarm(static_cast<unsigned>(timeout));
     }
+    // A body that left a monitored signal blocked must not disarm the next
+    // call: one call both unblocks them and saves the mask a jump restores.
+    sigset_t monitored;
+    sigemptyset(&monitored);
+    for (int sig : {SIGFPE, SIGILL, SIGTRAP, SIGSEGV, SIGBUS, SIGABRT, SIGALRM})
+        sigaddset(&monitored, sig);
+    sigprocmask(SIG_UNBLOCK, &monitored, &saved_mask);
 }
 
 signal_handler::~signal_handler() {
@@ -119,17 +134,24 @@ signal_handler::~signal_handler() {
     }
     if (signals_set) {
         sigaction(SIGFPE, &saved_fpe_action, nullptr);
+        sigaction(SIGILL, &saved_ill_action, nullptr);
         sigaction(SIGTRAP, &saved_trap_action, nullptr);
         sigaction(SIGSEGV, &saved_segv_action, nullptr);
         sigaction(SIGBUS, &saved_bus_action, nullptr);
         sigaction(SIGABRT, &saved_abrt_action, nullptr);
     }
     s_active_handler = previous_handler;
+    leave_if_forked_inside(this);
 }
 
 } // namespace
 
 void const* active_signal_handler() { return signal_handler::s_active_handler; }
+
+void leave_monitored_call(int sig) {
+    if (signal_handler::s_active_handler)
+        siglongjmp(signal_handler::s_active_handler->jump_target, sig);
+}
 
 } // namespace detail
 
@@ -234,11 +256,22 @@ bool execution_monitor::execute_described(unit_test::callback0<int> const& F,
     try {
         detail::signal_handler local_handler(catch_system_errors, timeout);
 
-        // A jump back restores the signal mask saved here, so the caught
-        // signal is no longer blocked.
-        switch (sigsetjmp(detail::signal_handler::s_active_handler->jump_target, 1)) {
+        detail::terminate_description describing_terminate;
+        switch (sigsetjmp(detail::signal_handler::s_active_handler->jump_target, 0)) {
         case 0:
             returned = m_call_wrapper ? m_call_wrapper->call(F) : F();
+            break;
+        case SIGILL:
+            code = execution_exception::system_failure;
+            message = "signal: SIGILL (illegal instruction)";
+            break;
+        case SIGTERM:
+            code = execution_exception::system_fatal_failure;
+            message = "signal: SIGTERM (termination requested)";
+            break;
+        case SIGINT:
+            code = execution_exception::system_fatal_failure;
+            message = "signal: SIGINT (interrupted)";
             break;
         case SIGTRAP:
             code = execution_exception::system_failure;
@@ -265,6 +298,12 @@ bool execution_monitor::execute_described(unit_test::callback0<int> const& F,
             code = execution_exception::system_failure;
             message = "signal: unrecognized signal";
             break;
+        }
+        if (code != execution_exception::no_failure) {
+            // Back by a jump: the caught signal is still blocked as while
+            // its handler ran, and std::terminate's state is left half-done.
+            sigprocmask(SIG_SETMASK, &local_handler.saved_mask, nullptr);
+            describing_terminate.reset_after_jump();
         }
     } catch (...) {
         result = 0;

@@ -151,11 +151,15 @@ private:
 // was aborted) counts one passed assertion more than its body made.
 // It passes in almost every test case: the fast path of passing checks
 // applies to it too, and its text is written once.
+// Built as the library loads, not on first use: an exit handler that ends
+// a test case registers after the run starts and must find it alive.
+wrap_stringstream s_allowance_description;
+
 void check_failure_allowance(test_results const& r) {
     bool const passed = r.aborted || r.assertions_failed >= r.expected_failures;
     if (passed && test_tools::tt_detail::counted_as_fast_pass())
         return;
-    static wrap_stringstream description;
+    wrap_stringstream& description = s_allowance_description;
     if (description.stream().tellp() == 0)
         description << "Test case has less failures then expected";
     test_tools::tt_detail::call_check_impl<test_tools::tt_detail::check_with_message>(
