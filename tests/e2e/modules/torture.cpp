@@ -300,9 +300,23 @@ void forks_a_child() {
     RAVIX_CHECK_EQUAL(WEXITSTATUS(status), 0);
 }
 
+// The child calls exit, as forking code often does: its exit is its own.
+void forks_a_child_that_exits() {
+    std::cout.flush();
+    pid_t const child = fork();
+    RAVIX_REQUIRE(child >= 0);
+    if (child == 0)
+        std::exit(5);
+    int status = 0;
+    RAVIX_REQUIRE_EQUAL(waitpid(child, &status, 0), child);
+    RAVIX_CHECK(WIFEXITED(status));
+    RAVIX_CHECK_EQUAL(WEXITSTATUS(status), 5);
+}
+
 test_suite* fork_child() {
     test_suite* master = RAVIX_TEST_SUITE("fork_child");
     master->add(RAVIX_TEST_CASE(&forks_a_child));
+    master->add(RAVIX_TEST_CASE(&forks_a_child_that_exits));
     master->add(RAVIX_TEST_CASE(&still_runs));
     return master;
 }

@@ -6,6 +6,7 @@
 #include <ravix/test/execution_monitor.hpp>
 #include <ravix/test/impl/check_context_internal.hpp>
 #include <ravix/test/impl/fast_pass.hpp>
+#include <ravix/test/impl/fork_guard.hpp>
 #include <ravix/test/impl/framework_internal.hpp>
 #include <ravix/test/impl/results_collector_internal.hpp>
 #include <ravix/test/impl/run_control.hpp>
@@ -29,7 +30,7 @@ int s_exit_guard_registrations = 0;
 
 void exit_during_body() {
     test_case const* const tc = s_body_running;
-    if (!tc)
+    if (!tc || detail::forked_in_monitored_call())
         return;
     s_body_running = nullptr;
     end_run_in_test_case(*tc, execution_exception(execution_exception::user_fatal_failure,

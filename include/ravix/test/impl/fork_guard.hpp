@@ -11,6 +11,10 @@ namespace detail {
 // quietly, without the parent's exit handlers, report or JUnit file.
 void leave_if_forked_inside(void const* handler);
 
+// True in a child forked inside a monitored call: its exit is its own, and
+// must write none of the parent's results.
+bool forked_in_monitored_call();
+
 } // namespace detail
 } // namespace ravix
 

@@ -27,5 +27,7 @@ void leave_if_forked_inside(void const* handler) {
         _exit(0);
 }
 
+bool forked_in_monitored_call() { return s_forked_inside != nullptr; }
+
 } // namespace detail
 } // namespace ravix
