@@ -116,10 +116,13 @@ def report_writes(exe, work):
         sys.stdout.write("skipped: the detailed report's writes (no strace)\n")
         return
     trace = os.path.join(work, "report.trace")
+    env = environment()
+    # The leak checker of a sanitizer build refuses to run under a tracer.
+    env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "detect_leaks=0"]))
     proc = subprocess.run(["strace", "-f", "-e", "trace=write", "-o", trace, exe, "many",
                            "--report_level=detailed", "--log_level=nothing"], cwd=work,
-                          env=environment(), stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-    check(proc.returncode == 0, "the many test cases pass under strace")
+                          env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    check(proc.returncode == 0, "the many test cases pass under strace", proc.stderr[-2000:])
     report_size = len(proc.stderr)
     with open(trace) as f:
         writes = sum(1 for line in f if "write(2," in line)

@@ -5,8 +5,10 @@
 // fork. The log and report go to their usual streams, so each case shows
 // that the run still describes every failure and ends with a complete report.
 #include <ravix/test/unit_test.hpp>
+#include <ravix/test/output/plain_report_formatter.hpp>
 #include "faults.hpp"
 #include "scenarios.hpp"
+#include "silent_observer.hpp"
 
 #include <csignal>
 #include <cstdlib>
@@ -265,22 +267,22 @@ test_suite* null_body() {
     return master;
 }
 
-// A throw out of a destructor while another exception unwinds calls
+// A throw out of a destructor (noexcept unless it says otherwise) calls
 // std::terminate, which aborts; the monitor takes the abort. Every such
 // termination is described, not only the first.
-struct throws_when_destroyed {
-    ~throws_when_destroyed() noexcept(false) { throw std::runtime_error("from a destructor"); }
-};
-void terminates_while_unwinding() {
-    throws_when_destroyed guard;
-    throw std::logic_error("unwinding");
+__attribute__((noinline)) void throw_runtime_error() {
+    throw std::runtime_error("from a destructor");
 }
+struct throws_when_destroyed {
+    ~throws_when_destroyed() { throw_runtime_error(); }
+};
+void terminates_in_a_destructor() { throws_when_destroyed guard; }
 void terminates_with_no_exception() { std::terminate(); }
 
 test_suite* terminations() {
     test_suite* master = RAVIX_TEST_SUITE("terminations");
-    master->add(new test_case("first", &terminates_while_unwinding));
-    master->add(new test_case("second", &terminates_while_unwinding));
+    master->add(new test_case("first", &terminates_in_a_destructor));
+    master->add(new test_case("second", &terminates_in_a_destructor));
     master->add(RAVIX_TEST_CASE(&terminates_with_no_exception));
     master->add(RAVIX_TEST_CASE(&still_runs));
     return master;
@@ -338,6 +340,41 @@ test_suite* signalled() {
     return master;
 }
 
+// SIGTERM raised as the report starts: the report comes out whole, and only
+// then does the signal end the process.
+struct raises_during_report : output::plain_report_formatter {
+    void results_report_start(std::ostream& ostr) override {
+        raise(SIGTERM);
+        plain_report_formatter::results_report_start(ostr);
+    }
+};
+
+test_suite* signal_in_report() {
+    results_reporter::set_format(new raises_during_report);
+    test_suite* master = RAVIX_TEST_SUITE("signal_in_report");
+    master->add(RAVIX_TEST_CASE(&still_runs));
+    master->add(RAVIX_TEST_CASE(&fails_a_check));
+    return master;
+}
+
+// SIGTERM raised while no body runs (as a test case ends): the run stops
+// before the next test case.
+struct raises_at_first_end : e2e::silent_observer {
+    void test_unit_finish(test_unit const& tu, unsigned long) override {
+        if (tu.name == "still_runs")
+            raise(SIGTERM);
+    }
+};
+raises_at_first_end s_raises_at_first_end;
+
+test_suite* signal_between_cases() {
+    framework::register_observer(s_raises_at_first_end);
+    test_suite* master = RAVIX_TEST_SUITE("signal_between_cases");
+    master->add(RAVIX_TEST_CASE(&still_runs));
+    master->add(RAVIX_TEST_CASE(&never_runs));
+    return master;
+}
+
 // Many trivial test cases, for counting what each one costs in writes.
 test_suite* many() {
     test_suite* master = RAVIX_TEST_SUITE("many");
@@ -364,6 +401,8 @@ e2e::scenario const s_scenarios[] = {
     {"fork_child", &fork_child},
     {"signalled", &signalled},
     {"many", &many},
+    {"signal_in_report", &signal_in_report},
+    {"signal_between_cases", &signal_between_cases},
 };
 
 } // namespace
