@@ -41,9 +41,9 @@ def default_sigint():
     signal.signal(signal.SIGINT, signal.SIG_DFL)
 
 
-def start_waiting(exe, work, args, stdout):
-    """Starts the module's signalled tree; returns once its body waits."""
-    module = subprocess.Popen([exe, "signalled"] + args, cwd=work, env=environment(),
+def start_waiting(exe, work, args, stdout, tree="signalled"):
+    """Starts one of the module's signalled trees; returns once its body waits."""
+    module = subprocess.Popen([exe, tree] + args, cwd=work, env=environment(),
                               stdout=stdout, stderr=subprocess.PIPE, preexec_fn=default_sigint)
     waiting = False
     for line in module.stderr:
@@ -80,6 +80,23 @@ def signalled_run(exe, work, sig, text):
     check(errors and name in errors[0].getAttribute("message") + errors[0].toxml(),
           "the JUnit file holds the signal as the running test case's error")
     check(cases["never_runs"].getElementsByTagName("skipped"), "what never ran shows as skipped")
+
+
+def signalled_thread(exe, work):
+    log_path = os.path.join(work, "thread.log")
+    with open(log_path, "wb") as log:
+        module = start_waiting(exe, work, [], log, "signalled_in_a_thread")
+        module.send_signal(signal.SIGTERM)
+        rest = module.stderr.read()
+        module.wait(60)
+    with open(log_path, "rb") as f:
+        logged = f.read().decode()
+    check(module.returncode == -signal.SIGTERM, "SIGTERM landing in a body's thread ends the module by SIGTERM",
+          "exit status %s" % module.returncode)
+    check(rest.startswith(b"the worker's pause ended\n"),
+          "the handler in the body's thread hands the signal on and returns", rest)
+    check('fatal error in "waits_in_a_thread": signal: SIGTERM (termination requested)' in logged,
+          "and the run's thread ends the test case with it", logged)
 
 
 def killed_run(exe, work, log_format, ended_marks):
@@ -138,6 +155,7 @@ def main():
     with tempfile.TemporaryDirectory(prefix="ravix-endings-") as work:
         signalled_run(opts.exe, work, signal.SIGTERM, "termination requested")
         signalled_run(opts.exe, work, signal.SIGINT, "interrupted")
+        signalled_thread(opts.exe, work)
         killed_run(opts.exe, work, "HRF", ['Running 4 test cases...', 'error in "fails_a_check"',
                                            'Leaving test case "fails_a_check"',
                                            'Entering test case "waits_for_a_signal"'])

@@ -18,6 +18,7 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <typeinfo>
 
 #include <signal.h>
@@ -331,11 +332,38 @@ void waits_for_a_signal() {
 }
 void fails_a_check() { RAVIX_CHECK_EQUAL(1, 2); }
 
+// The signal from outside lands in a thread of the body's own, the only one
+// that does not block it; the run's thread takes it once it unblocks it. The
+// worker's handler returns (it must not jump into the run's call from the
+// wrong thread), so its pause ends and it says so.
+void waits_in_a_thread() {
+    sigset_t termination;
+    sigemptyset(&termination);
+    sigaddset(&termination, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &termination, nullptr);
+    std::thread worker([&termination] {
+        pthread_sigmask(SIG_UNBLOCK, &termination, nullptr);
+        std::cerr << "waiting" << std::endl;
+        pause();
+        std::cerr << "the worker's pause ended" << std::endl;
+    });
+    worker.join();
+    pthread_sigmask(SIG_UNBLOCK, &termination, nullptr);
+    RAVIX_ERROR("the signal did not end the test case");
+}
+
 test_suite* signalled() {
     test_suite* master = RAVIX_TEST_SUITE("signalled");
     master->add(RAVIX_TEST_CASE(&still_runs));
     master->add(RAVIX_TEST_CASE(&fails_a_check));
     master->add(RAVIX_TEST_CASE(&waits_for_a_signal));
+    master->add(RAVIX_TEST_CASE(&never_runs));
+    return master;
+}
+
+test_suite* signalled_in_a_thread() {
+    test_suite* master = RAVIX_TEST_SUITE("signalled_in_a_thread");
+    master->add(RAVIX_TEST_CASE(&waits_in_a_thread));
     master->add(RAVIX_TEST_CASE(&never_runs));
     return master;
 }
@@ -400,6 +428,7 @@ e2e::scenario const s_scenarios[] = {
     {"terminations", &terminations},
     {"fork_child", &fork_child},
     {"signalled", &signalled},
+    {"signalled_in_a_thread", &signalled_in_a_thread},
     {"many", &many},
     {"signal_in_report", &signal_in_report},
     {"signal_between_cases", &signal_between_cases},

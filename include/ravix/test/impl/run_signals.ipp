@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 
+#include <pthread.h>
 #include <signal.h>
 
 namespace ravix {
@@ -16,10 +17,16 @@ namespace {
 
 sig_atomic_t volatile s_recorded_signal = 0;
 bool s_run_signals_installed = false;
+pthread_t s_run_thread;
 
 // Signal context: nothing is written here, and later signals (one during the
-// report) change nothing, so the report finishes.
+// report) change nothing, so the report finishes. A signal for the process
+// may land in any thread; only the run's own may jump back into its call.
 void record_run_signal(int sig) {
+    if (!pthread_equal(pthread_self(), s_run_thread)) {
+        pthread_kill(s_run_thread, sig);
+        return;
+    }
     if (s_recorded_signal != 0)
         return;
     s_recorded_signal = sig;
@@ -32,6 +39,7 @@ void install_run_signals() {
     if (s_run_signals_installed)
         return;
     s_run_signals_installed = true;
+    s_run_thread = pthread_self();
     struct sigaction action;
     action.sa_handler = &record_run_signal;
     // The writes of the report are not cut short by a signal it ignores.
