@@ -93,7 +93,7 @@ def signalled_thread(exe, work):
         logged = f.read().decode()
     check(module.returncode == -signal.SIGTERM, "SIGTERM landing in a body's thread ends the module by SIGTERM",
           "exit status %s" % module.returncode)
-    check(rest.startswith(b"the worker's pause ended\n"),
+    check(rest.startswith(b"the worker's wait ended\n"),
           "the handler in the body's thread hands the signal on and returns", rest)
     check('fatal error in "waits_in_a_thread": signal: SIGTERM (termination requested)' in logged,
           "and the run's thread ends the test case with it", logged)

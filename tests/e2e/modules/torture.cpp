@@ -333,19 +333,22 @@ void waits_for_a_signal() {
 void fails_a_check() { RAVIX_CHECK_EQUAL(1, 2); }
 
 // The signal from outside lands in a thread of the body's own, the only one
-// that does not block it; the run's thread takes it once it unblocks it. The
+// that waits for it; the run's thread takes it once it unblocks it. The
 // worker's handler returns (it must not jump into the run's call from the
-// wrong thread), so its pause ends and it says so.
+// wrong thread), so its wait ends and it says so. Both threads block the
+// signal until the worker waits, so it cannot come too early.
 void waits_in_a_thread() {
     sigset_t termination;
     sigemptyset(&termination);
     sigaddset(&termination, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &termination, nullptr);
-    std::thread worker([&termination] {
-        pthread_sigmask(SIG_UNBLOCK, &termination, nullptr);
+    std::thread worker([] {
+        sigset_t waiting_mask;
+        pthread_sigmask(SIG_BLOCK, nullptr, &waiting_mask);
+        sigdelset(&waiting_mask, SIGTERM);
         std::cerr << "waiting" << std::endl;
-        pause();
-        std::cerr << "the worker's pause ended" << std::endl;
+        sigsuspend(&waiting_mask);
+        std::cerr << "the worker's wait ended" << std::endl;
     });
     worker.join();
     pthread_sigmask(SIG_UNBLOCK, &termination, nullptr);
