@@ -125,7 +125,7 @@ def junit_targets(opts, work):
     # exit() in a test case: the file names it and lists what never ran.
     exited = os.path.join(work, "exited.xml")
     proc = run(exe, work, ["--junit_file=" + exited, "--run_test=quick,stops/exits"])
-    check(proc.returncode == 3, "the module's exit code is the one it chose")
+    check(proc.returncode == 200, "exit() in a test case ends with 200, not the code it chose")
     validate(schema, exited, "the file of a run that called exit")
     cases = cases_of(exited)
     check(cases[("ci_runner.stops", "exits")].getElementsByTagName("error"),
@@ -145,6 +145,7 @@ def junit_targets(opts, work):
     check(started, "the hanging test case started")
     module.send_signal(signal.SIGTERM)
     module.wait(30)
+    check(module.returncode == -signal.SIGTERM, "the killed run ends by SIGTERM")
     validate(schema, killed, "the file of a killed run")
     cases = cases_of(killed)
     check(("ci_runner.quick", "passes") in cases and ("ci_runner.quick", "fails") in cases,

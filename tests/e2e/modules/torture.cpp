@@ -1,11 +1,14 @@
 // A module of hostile test bodies for the tree named by its first argument:
 // faults, hangs, strange exceptions, a throwing fixture, stack overflow, a
-// flooded log, nested monitors and a run inside a run. The log and report go
-// to their usual streams, so each case shows that the run still describes
-// every failure and ends with a complete report.
+// flooded log, nested monitors, a run inside a run, and the ways out of a
+// process that are not a return: exit, termination signals, std::terminate,
+// fork. The log and report go to their usual streams, so each case shows
+// that the run still describes every failure and ends with a complete report.
 #include <ravix/test/unit_test.hpp>
+#include <ravix/test/output/plain_report_formatter.hpp>
 #include "faults.hpp"
 #include "scenarios.hpp"
+#include "silent_observer.hpp"
 
 #include <csignal>
 #include <cstdlib>
@@ -15,7 +18,12 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <typeinfo>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace ravix::unit_test;
 
@@ -95,6 +103,8 @@ void runs_the_framework() {
 }
 void inner_case() { RAVIX_CHECK_EQUAL(1, 2); }
 
+void executes_an_illegal_instruction() { __builtin_trap(); }
+
 void still_runs() { RAVIX_CHECK(true); }
 void never_runs() { RAVIX_ERROR("ran after a fatal failure"); }
 
@@ -104,6 +114,7 @@ test_suite* faults() {
     test_suite* master = RAVIX_TEST_SUITE("faults");
     master->add(RAVIX_TEST_CASE(&divides_by_zero));
     master->add(RAVIX_TEST_CASE(&raises_sigtrap));
+    master->add(RAVIX_TEST_CASE(&executes_an_illegal_instruction));
     master->add(RAVIX_TEST_CASE(&aborts));
     master->add(RAVIX_TEST_CASE(&hangs), 0, 1);
     RAVIX_TORTURE_THROW("c_string", "a C string");
@@ -218,6 +229,195 @@ test_suite* xml_bytes() {
     return master;
 }
 
+// A check fails, then the body calls exit(0): the run must not pass.
+void exits_after_a_failure() {
+    RAVIX_CHECK_EQUAL(1, 2);
+    std::exit(0);
+}
+
+test_suite* exits() {
+    test_suite* master = RAVIX_TEST_SUITE("exits");
+    test_suite* inner = RAVIX_TEST_SUITE("inner");
+    inner->add(RAVIX_TEST_CASE(&still_runs));
+    inner->add(RAVIX_TEST_CASE(&exits_after_a_failure));
+    inner->add(RAVIX_TEST_CASE(&never_runs));
+    master->add(inner);
+    master->add(RAVIX_TEST_CASE(&never_runs));
+    return master;
+}
+
+// A body that leaves SIGALRM blocked: the next time limit must still fire.
+void blocks_the_alarm() {
+    sigset_t alarm_only;
+    sigemptyset(&alarm_only);
+    sigaddset(&alarm_only, SIGALRM);
+    RAVIX_CHECK_EQUAL(sigprocmask(SIG_BLOCK, &alarm_only, nullptr), 0);
+}
+
+test_suite* blocked_alarm() {
+    test_suite* master = RAVIX_TEST_SUITE("blocked_alarm");
+    master->add(RAVIX_TEST_CASE(&blocks_the_alarm));
+    master->add(RAVIX_TEST_CASE(&hangs), 0, 1);
+    master->add(RAVIX_TEST_CASE(&still_runs));
+    return master;
+}
+
+test_suite* null_body() {
+    test_suite* master = RAVIX_TEST_SUITE("null_body");
+    master->add(new test_case("no_body", callback0<>()));
+    return master;
+}
+
+// A throw out of a destructor (noexcept unless it says otherwise) calls
+// std::terminate, which aborts; the monitor takes the abort. Every such
+// termination is described, not only the first.
+__attribute__((noinline)) void throw_runtime_error() {
+    throw std::runtime_error("from a destructor");
+}
+struct throws_when_destroyed {
+    ~throws_when_destroyed() { throw_runtime_error(); }
+};
+void terminates_in_a_destructor() { throws_when_destroyed guard; }
+void terminates_with_no_exception() { std::terminate(); }
+
+test_suite* terminations() {
+    test_suite* master = RAVIX_TEST_SUITE("terminations");
+    master->add(new test_case("first", &terminates_in_a_destructor));
+    master->add(new test_case("second", &terminates_in_a_destructor));
+    master->add(RAVIX_TEST_CASE(&terminates_with_no_exception));
+    master->add(RAVIX_TEST_CASE(&still_runs));
+    return master;
+}
+
+// The child returns from the body: it must end there, quietly, not run the
+// rest of the tree nor write a report of its own.
+void forks_a_child() {
+    std::cout.flush();
+    pid_t const child = fork();
+    RAVIX_REQUIRE(child >= 0);
+    if (child == 0)
+        return;
+    int status = 0;
+    RAVIX_REQUIRE_EQUAL(waitpid(child, &status, 0), child);
+    RAVIX_CHECK(WIFEXITED(status));
+    RAVIX_CHECK_EQUAL(WEXITSTATUS(status), 0);
+}
+
+// The child calls exit, as forking code often does: its exit is its own.
+void forks_a_child_that_exits() {
+    std::cout.flush();
+    pid_t const child = fork();
+    RAVIX_REQUIRE(child >= 0);
+    if (child == 0)
+        std::exit(5);
+    int status = 0;
+    RAVIX_REQUIRE_EQUAL(waitpid(child, &status, 0), child);
+    RAVIX_CHECK(WIFEXITED(status));
+    RAVIX_CHECK_EQUAL(WEXITSTATUS(status), 5);
+}
+
+test_suite* fork_child() {
+    test_suite* master = RAVIX_TEST_SUITE("fork_child");
+    master->add(RAVIX_TEST_CASE(&forks_a_child));
+    master->add(RAVIX_TEST_CASE(&forks_a_child_that_exits));
+    master->add(RAVIX_TEST_CASE(&still_runs));
+    return master;
+}
+
+// Waits, after saying so on standard error, for a signal sent from outside.
+void waits_for_a_signal() {
+    std::cerr << "waiting" << std::endl;
+    for (;;)
+        pause();
+}
+void fails_a_check() { RAVIX_CHECK_EQUAL(1, 2); }
+
+// The signal from outside lands in a thread of the body's own, the only one
+// that waits for it; the run's thread takes it once it unblocks it. The
+// worker's handler returns (it must not jump into the run's call from the
+// wrong thread), so its wait ends and it says so. Both threads block the
+// signal until the worker waits, so it cannot come too early.
+void waits_in_a_thread() {
+    sigset_t termination;
+    sigemptyset(&termination);
+    sigaddset(&termination, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &termination, nullptr);
+    std::thread worker([] {
+        sigset_t waiting_mask;
+        pthread_sigmask(SIG_BLOCK, nullptr, &waiting_mask);
+        sigdelset(&waiting_mask, SIGTERM);
+        std::cerr << "waiting" << std::endl;
+        sigsuspend(&waiting_mask);
+        std::cerr << "the worker's wait ended" << std::endl;
+    });
+    worker.join();
+    pthread_sigmask(SIG_UNBLOCK, &termination, nullptr);
+    RAVIX_ERROR("the signal did not end the test case");
+}
+
+test_suite* signalled() {
+    test_suite* master = RAVIX_TEST_SUITE("signalled");
+    master->add(RAVIX_TEST_CASE(&still_runs));
+    master->add(RAVIX_TEST_CASE(&fails_a_check));
+    master->add(RAVIX_TEST_CASE(&waits_for_a_signal));
+    master->add(RAVIX_TEST_CASE(&never_runs));
+    return master;
+}
+
+test_suite* signalled_in_a_thread() {
+    test_suite* master = RAVIX_TEST_SUITE("signalled_in_a_thread");
+    master->add(RAVIX_TEST_CASE(&waits_in_a_thread));
+    master->add(RAVIX_TEST_CASE(&never_runs));
+    return master;
+}
+
+// SIGTERM raised as the report starts: the report comes out whole, and only
+// then does the signal end the process.
+struct raises_during_report : output::plain_report_formatter {
+    void results_report_start(std::ostream& ostr) override {
+        raise(SIGTERM);
+        plain_report_formatter::results_report_start(ostr);
+    }
+};
+
+test_suite* signal_in_report() {
+    results_reporter::set_format(new raises_during_report);
+    test_suite* master = RAVIX_TEST_SUITE("signal_in_report");
+    master->add(RAVIX_TEST_CASE(&still_runs));
+    master->add(RAVIX_TEST_CASE(&fails_a_check));
+    return master;
+}
+
+// SIGTERM raised while no body runs (as a test case ends): the run stops
+// before the next test case.
+struct raises_at_first_end : e2e::silent_observer {
+    void test_unit_finish(test_unit const& tu, unsigned long) override {
+        if (tu.name == "still_runs")
+            raise(SIGTERM);
+    }
+};
+raises_at_first_end s_raises_at_first_end;
+
+test_suite* signal_between_cases() {
+    framework::register_observer(s_raises_at_first_end);
+    test_suite* master = RAVIX_TEST_SUITE("signal_between_cases");
+    master->add(RAVIX_TEST_CASE(&still_runs));
+    master->add(RAVIX_TEST_CASE(&never_runs));
+    return master;
+}
+
+// Many trivial test cases, for counting what each one costs in writes.
+test_suite* many() {
+    test_suite* master = RAVIX_TEST_SUITE("many");
+    for (int s = 0; s < 5; ++s) {
+        test_suite* suite = new test_suite("suite_" + std::to_string(s));
+        for (int c = 0; c < 100; ++c)
+            suite->add(new test_case("case_" + std::to_string(c), &still_runs));
+        master->add(suite);
+    }
+    return master;
+}
+
 e2e::scenario const s_scenarios[] = {
     {"faults", &faults},
     {"null_write", [] { return fatal(&writes_through_null, "writes_through_null"); }},
@@ -225,6 +425,16 @@ e2e::scenario const s_scenarios[] = {
     {"stack_overflow", [] { return fatal(&overflows_the_stack, "overflows_the_stack"); }},
     {"data", &data},
     {"xml_bytes", &xml_bytes},
+    {"exits", &exits},
+    {"blocked_alarm", &blocked_alarm},
+    {"null_body", &null_body},
+    {"terminations", &terminations},
+    {"fork_child", &fork_child},
+    {"signalled", &signalled},
+    {"signalled_in_a_thread", &signalled_in_a_thread},
+    {"many", &many},
+    {"signal_in_report", &signal_in_report},
+    {"signal_between_cases", &signal_between_cases},
 };
 
 } // namespace

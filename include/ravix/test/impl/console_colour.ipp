@@ -2,6 +2,7 @@
 // many failures asks the terminal once.
 #include <ravix/test/impl/console_colour.hpp>
 
+#include <ravix/test/impl/report_buffer.hpp>
 #include <ravix/test/unit_test_parameters.hpp>
 
 #include <iostream>
@@ -27,10 +28,11 @@ std::streambuf const* s_cerr_buffer = std::cerr.rdbuf();
 std::streambuf const* s_clog_buffer = std::clog.rdbuf();
 
 bool writes_to_terminal(std::ostream& os) {
-    if (&os == &std::cout && os.rdbuf() == s_cout_buffer)
+    std::streambuf const* const buffer = report_buffer::device_under(os.rdbuf());
+    if (&os == &std::cout && buffer == s_cout_buffer)
         return isatty(STDOUT_FILENO) == 1;
-    if ((&os == &std::cerr && os.rdbuf() == s_cerr_buffer) ||
-        (&os == &std::clog && os.rdbuf() == s_clog_buffer))
+    if ((&os == &std::cerr && buffer == s_cerr_buffer) ||
+        (&os == &std::clog && buffer == s_clog_buffer))
         return isatty(STDERR_FILENO) == 1;
     return false;
 }

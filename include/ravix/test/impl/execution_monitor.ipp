@@ -3,6 +3,8 @@
 #include <ravix/test/execution_monitor.hpp>
 
 #include <ravix/test/impl/execution_monitor_internal.hpp>
+#include <ravix/test/impl/fork_guard.hpp>
+#include <ravix/test/impl/terminate_description.hpp>
 
 #include <algorithm>
 #include <atomic>
@@ -33,6 +35,7 @@ struct monitored_signal {
 
 monitored_signal const s_monitored_signals[] = {
     {SIGFPE, execution_exception::system_failure, "signal: SIGFPE (arithmetic exception)", false},
+    {SIGILL, execution_exception::system_failure, "signal: SIGILL (illegal instruction)", false},
     {SIGTRAP, execution_exception::system_failure,
      "signal: SIGTRAP (perhaps integer divide by zero)", false},
     {SIGSEGV, execution_exception::system_fatal_failure, "signal: memory access violation", true},
@@ -71,6 +74,7 @@ private:
     friend class ravix::execution_monitor;
     friend void monitored_signal_handler(int sig);
     friend void monitored_terminate();
+    friend void ravix::detail::leave_monitored_call(int sig);
 
     struct sigaction installed_action;
     struct sigaction saved_actions[monitored_signal_count];
@@ -80,6 +84,8 @@ private:
     // Why the monitored thread jumped back: its own signal, or
     // foreign_fault_jump.
     int volatile jump_reason;
+    // The mask the call started with, restored after a jump back.
+    sigset_t saved_mask;
     signal_handler* previous_handler;
     pid_t previous_monitored_thread;
     bool signals_set;
@@ -165,8 +171,9 @@ void monitored_terminate() {
         }
         wait_for_the_end();
     }
-    if (active && active->saved_terminate)
-        active->saved_terminate();
+    // The standard library's own handler, after an earlier jump out of it,
+    // would only say "terminate called recursively".
+    write_terminate_description();
     std::abort();
 }
 
@@ -222,6 +229,14 @@ signal_handler::signal_handler(bool catch_system_errors, int timeout)
         sigaction(SIGALRM, &installed_action, &saved_alrm_action);
         alarm(static_cast<unsigned>(timeout));
     }
+    // A body that left a monitored signal blocked must not disarm the next
+    // call: one call both unblocks them and saves the mask a jump restores.
+    sigset_t monitored;
+    sigemptyset(&monitored);
+    for (monitored_signal const& m : s_monitored_signals)
+        sigaddset(&monitored, m.number);
+    sigaddset(&monitored, SIGALRM);
+    sigprocmask(SIG_UNBLOCK, &monitored, &saved_mask);
 }
 
 signal_handler::~signal_handler() {
@@ -239,6 +254,7 @@ signal_handler::~signal_handler() {
     }
     s_active_handler.store(previous_handler);
     s_monitored_thread.store(previous_monitored_thread);
+    leave_if_forked_inside(this);
 }
 
 struct jump_description {
@@ -257,6 +273,11 @@ jump_description describe_jump(int reason) {
         return {fatal, s ? s->message : "signal: unrecognized signal",
                 " in a thread other than the test case's"};
     }
+    // Termination requests end the run; they are taken by the run, not here.
+    if (reason == SIGTERM)
+        return {fatal, "signal: SIGTERM (termination requested)", ""};
+    if (reason == SIGINT)
+        return {fatal, "signal: SIGINT (interrupted)", ""};
     if (reason == SIGALRM)
         return {execution_exception::timeout_failure,
                 "signal: SIGALRM (timeout while executing function)", ""};
@@ -268,6 +289,13 @@ jump_description describe_jump(int reason) {
 } // namespace
 
 void const* active_signal_handler() { return signal_handler::s_active_handler.load(); }
+
+void leave_monitored_call(int sig) {
+    if (signal_handler* const active = signal_handler::s_active_handler.load()) {
+        active->jump_reason = sig;
+        siglongjmp(active->jump_target, 1);
+    }
+}
 
 } // namespace detail
 
@@ -417,12 +445,15 @@ bool execution_monitor::execute_described(unit_test::callback0<int> const& F,
     try {
         detail::signal_handler local_handler(catch_system_errors, timeout);
 
-        // A jump back restores the signal mask saved here, so the caught
-        // signal is no longer blocked.
-        if (sigsetjmp(local_handler.jump_target, 1) == 0)
+        if (sigsetjmp(local_handler.jump_target, 0) == 0) {
             returned = m_call_wrapper ? m_call_wrapper->call(F) : F();
-        else
+        } else {
             jumped = local_handler.jump_reason;
+            // Back by a jump: the caught signal is still blocked as while its
+            // handler ran, and std::terminate's state is left half-done.
+            sigprocmask(SIG_SETMASK, &local_handler.saved_mask, nullptr);
+            detail::reset_terminate_after_jump();
+        }
     } catch (...) {
         result = 0;
         return !describe_active_exception(failure);

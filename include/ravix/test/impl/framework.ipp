@@ -4,12 +4,14 @@
 
 #include <ravix/test/check_call.hpp>
 #include <ravix/test/execution_monitor.hpp>
+#include <ravix/test/impl/exit_guard.hpp>
 #include <ravix/test/impl/fast_pass.hpp>
 #include <ravix/test/impl/framework_internal.hpp>
 #include <ravix/test/impl/results_collector_internal.hpp>
 #include <ravix/test/impl/run_control.hpp>
 #include <ravix/test/impl/suite_fixture_internal.hpp>
 #include <ravix/test/impl/test_skip_internal.hpp>
+#include <ravix/test/impl/run_signals.hpp>
 #include <ravix/test/results_collector.hpp>
 #include <ravix/test/test_tools.hpp>
 #include <ravix/test/unit_test_log.hpp>
@@ -106,6 +108,8 @@ public:
     unsigned long current_case_id;
     std::vector<test_unit const*> cases;
     std::vector<test_unit const*> suites;
+    // The suites the walk is inside, outermost first.
+    std::vector<test_suite const*> open_suites;
     unsigned long next_case_id;
     unsigned long next_suite_id;
     bool test_in_progress;
@@ -170,6 +174,9 @@ void hand_over_fast_passes() { s_frk_impl().hand_over_fast_passes(); }
 } // namespace ut_detail
 
 void framework_impl::visit(test_case const& tc) {
+    // A termination signal between test cases ends the walk before the next.
+    if (ut_detail::termination_requested() != 0)
+        throw test_aborted();
     if (ut_detail::failure_limit_reached() || !tc.check_dependencies()) {
         notify([&](test_observer& to) { to.test_unit_skipped(tc); });
         return;
@@ -184,19 +191,23 @@ void framework_impl::visit(test_case const& tc) {
     hand_over_fast_passes();
     set_current_case(tc.id);
 
+    test_case const* const outer_body = ut_detail::body_running(&tc);
     int const result = unit_test_monitor.execute_and_translate(tc);
     hand_over_fast_passes();
+    ut_detail::body_running(outer_body);
 
     std::clock_t const stop = std::clock();
     unsigned long const elapsed =
         static_cast<unsigned long>(static_cast<double>(stop - start) / CLOCKS_PER_SEC * 1000000.0);
 
-    bool const fatal = result <= unit_test_monitor_t::result_fatal_error;
+    bool const fatal = result <= unit_test_monitor_t::result_fatal_error ||
+                       ut_detail::termination_requested() != 0;
     if (fatal)
         notify([](test_observer& to) { to.test_aborted(); });
 
     notify([&](test_observer& to) { to.test_unit_finish(tc, elapsed); });
     ut_detail::test_case_finished(tc);
+    ut_detail::arm_exit_guard();
 
     set_current_case(saved_case_id);
 
@@ -218,12 +229,15 @@ bool framework_impl::test_suite_start(test_suite const& ts) {
         notify([&](test_observer& to) { to.test_unit_finish(ts, 0); });
         return false;
     }
+    open_suites.push_back(&ts);
     return true;
 }
 
 void framework_impl::test_suite_finish(test_suite const& ts) {
     if (std::vector<ut_detail::suite_fixture> const* fixtures = ut_detail::suite_fixtures_of(ts.id))
         run_suite_fixtures(ts, *fixtures, false);
+    if (!open_suites.empty())
+        open_suites.pop_back();
     notify([&](test_observer& to) { to.test_unit_finish(ts, 0); });
 }
 
@@ -381,6 +395,10 @@ void run(unsigned long id, bool continue_test) {
     unsigned long const iterations = was_in_progress ? 1 : unit_test::ut_detail::iteration_limit();
     unsigned long const case_count =
         iterations > 1 ? counter.case_count * iterations : counter.case_count;
+    if (!was_in_progress) {
+        ut_detail::install_run_signals();
+        ut_detail::arm_exit_guard();
+    }
     if (opens_run)
         impl.notify([&](test_observer& to) { to.test_start(case_count); });
 
@@ -442,6 +460,23 @@ unsigned long assertions_failed_outside_test_cases() {
 }
 
 void set_master_suite(test_suite const& master) { s_frk_impl().master_suite_id = master.id; }
+
+void end_run_in_test_case(test_case const& tc, execution_exception const& failure) {
+    framework_impl& impl = s_frk_impl();
+    framework::exception_caught(failure);
+    framework::test_unit_aborted();
+    impl.hand_over_fast_passes();
+    impl.notify([](test_observer& to) { to.test_aborted(); });
+    impl.notify([&](test_observer& to) { to.test_unit_finish(tc, 0); });
+    impl.set_current_case(invalid_unit_id);
+    while (!impl.open_suites.empty()) {
+        test_suite const& ts = *impl.open_suites.back();
+        impl.open_suites.pop_back();
+        impl.notify([&](test_observer& to) { to.test_unit_finish(ts, 0); });
+    }
+    impl.notify([](test_observer& to) { to.test_finish(); });
+    impl.test_in_progress = false;
+}
 } // namespace ut_detail
 } // namespace unit_test
 } // namespace ravix

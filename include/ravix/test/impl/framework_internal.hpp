@@ -4,7 +4,10 @@
 #define RAVIX_TEST_IMPL_FRAMEWORK_INTERNAL_HPP
 
 namespace ravix {
+class execution_exception;
+
 namespace unit_test {
+class test_case;
 class test_suite;
 
 namespace ut_detail {
@@ -36,6 +39,11 @@ public:
 // After a signal made the calling thread jump out of guarded code: gives up
 // what it still held, so other threads' checks are not blocked for ever.
 void release_events_lock_after_jump();
+
+// Ends the run from outside its walk (an exit handler): failure becomes a
+// fatal failure of tc, which ends, and so do the suites open around it and
+// the run, as when a fatal failure ends the walk.
+void end_run_in_test_case(test_case const& tc, execution_exception const& failure);
 
 } // namespace ut_detail
 } // namespace unit_test

@@ -3,6 +3,7 @@
 #include <ravix/test/impl/junit_file.hpp>
 
 #include <ravix/test/impl/output_path.hpp>
+#include <ravix/test/impl/run_control.hpp>
 
 #include <cerrno>
 #include <cstdlib>
@@ -165,6 +166,7 @@ bool junit_file::replace(std::string const& document) {
 
 void junit_file::warn(char const* what) const {
     int const error = errno;
+    result_file_unwritable();
     std::cerr << "Ravix.Test: warning: " << what << " the JUnit file \"" << m_path
               << "\": " << std::strerror(error) << std::endl;
 }

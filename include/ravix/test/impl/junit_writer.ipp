@@ -7,6 +7,7 @@
 #include <ravix/test/execution_monitor.hpp>
 #include <ravix/test/framework.hpp>
 #include <ravix/test/impl/failure_listener.hpp>
+#include <ravix/test/impl/fork_guard.hpp>
 #include <ravix/test/impl/junit_document.hpp>
 #include <ravix/test/impl/junit_file.hpp>
 #include <ravix/test/impl/run_control.hpp>
@@ -264,7 +265,11 @@ junit_writer_t& s_junit_writer_impl() {
     return the_inst;
 }
 
-void junit_writer_t::write_at_exit() { s_junit_writer_impl().write_on_exit(); }
+// A child forked in a body that calls exit leaves the parent's file alone.
+void junit_writer_t::write_at_exit() {
+    if (!detail::forked_in_monitored_call())
+        s_junit_writer_impl().write_on_exit();
+}
 
 } // namespace
 

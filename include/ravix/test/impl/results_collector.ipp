@@ -149,6 +149,10 @@ private:
 
 // Made as an ordinary check, so a test case that reached its allowance (or
 // was aborted) counts one passed assertion more than its body made.
+// Built as the library loads, not on first use: an exit handler that ends
+// a test case registers after the run starts and must find it alive.
+wrap_stringstream s_allowance_description;
+
 // It passes in almost every test case: while passing checks are only
 // counted, it counts itself in the record, and its text is written once.
 void check_failure_allowance(test_results& r) {
@@ -157,7 +161,7 @@ void check_failure_allowance(test_results& r) {
         ++r.assertions_passed;
         return;
     }
-    static wrap_stringstream description;
+    wrap_stringstream& description = s_allowance_description;
     if (description.stream().tellp() == 0)
         description << "Test case has less failures then expected";
     test_tools::tt_detail::call_check_impl<test_tools::tt_detail::check_with_message>(

@@ -3,6 +3,7 @@
 #include <ravix/test/results_reporter.hpp>
 
 #include <ravix/test/framework.hpp>
+#include <ravix/test/impl/report_buffer.hpp>
 #include <ravix/test/impl/stream_format.hpp>
 #include <ravix/test/output/plain_report_formatter.hpp>
 #include <ravix/test/output/xml_report_formatter.hpp>
@@ -113,6 +114,7 @@ void make_report(report_level l, unsigned long id) {
     impl.level = l;
 
     std::ostream& ostr = impl.stream();
+    ut_detail::report_buffer const buffer(ostr);
     impl.formatter->results_report_start(ostr);
     if (l == report_confirm)
         impl.formatter->do_confirmation_report(framework::get<test_unit>(id), ostr);

@@ -47,6 +47,13 @@ int run_result_code(int merged_code);
 // whatever the counts of the master suite's record say.
 void record_fixture_failure();
 
+// Told when the log or the JUnit file could not be written: the run's
+// result code becomes 200, whatever its test cases did.
+void result_file_unwritable();
+
+// The report at the level in force, then the notes after it.
+void make_final_report();
+
 // Remembers the seed a --random=1 run took from the clock.
 void clock_seed_taken(unsigned seed);
 

@@ -5,11 +5,13 @@
 #include <ravix/test/framework.hpp>
 #include <ravix/test/impl/results_collector_internal.hpp>
 #include <ravix/test/results_collector.hpp>
+#include <ravix/test/results_reporter.hpp>
 #include <ravix/test/test_tools.hpp>
 #include <ravix/test/unit_test_parameters.hpp>
 #include <ravix/test/unit_test_suite.hpp>
 #include <ravix/test/wrap_stringstream.hpp>
 
+#include <iostream>
 #include <map>
 #include <ostream>
 
@@ -28,6 +30,7 @@ struct run_control_impl {
     unsigned long iteration_limit = 1;
     std::vector<unsigned long> failed_iterations;
     int worst_code = 0;
+    bool result_file_unwritable = false;
     std::map<unsigned long, test_results> worst;
 };
 
@@ -171,7 +174,16 @@ void record_fixture_failure() {
 }
 
 int run_result_code(int merged_code) {
-    return worse_code(merged_code, s_run_control_impl().worst_code);
+    run_control_impl const& impl = s_run_control_impl();
+    int const code = worse_code(merged_code, impl.worst_code);
+    return impl.result_file_unwritable ? 200 : code;
+}
+
+void result_file_unwritable() { s_run_control_impl().result_file_unwritable = true; }
+
+void make_final_report() {
+    results_reporter::make_report(report_invalid, invalid_unit_id);
+    write_run_notes(std::cerr);
 }
 
 void clock_seed_taken(unsigned seed) {

@@ -5,10 +5,12 @@
 #include <ravix/test/execution_monitor.hpp>
 #include <ravix/test/framework.hpp>
 #include <ravix/test/impl/fast_pass.hpp>
+#include <ravix/test/impl/run_control.hpp>
 #include <ravix/test/impl/stream_format.hpp>
 #include <ravix/test/output/compiler_log_formatter.hpp>
 #include <ravix/test/output/xml_log_formatter.hpp>
 #include <ravix/test/unit_test_parameters.hpp>
+#include <ravix/test/unit_test_suite.hpp>
 
 #include <algorithm>
 #include <iostream>
@@ -156,6 +158,7 @@ void unit_test_log_t::test_start(unsigned long test_cases_amount) {
         if (runtime_config::show_build_info())
             impl.formatter->log_build_info(impl.stream());
     }
+    impl.stream().flush();
     // A run starts with no entry open; whatever was open is forgotten.
     set_entry_in_progress(impl, false);
     impl.formatter_entry_open = false;
@@ -164,8 +167,15 @@ void unit_test_log_t::test_start(unsigned long test_cases_amount) {
 
 void unit_test_log_t::test_finish() {
     unit_test_log_impl& impl = s_log_impl();
-    ut_detail::scoped_stream_format format(impl.target);
-    impl.formatter->log_finish(impl.stream());
+    {
+        ut_detail::scoped_stream_format format(impl.target);
+        impl.formatter->log_finish(impl.stream());
+    }
+    impl.stream().flush();
+    if (impl.stream().bad()) {
+        ut_detail::result_file_unwritable();
+        std::cerr << "Ravix.Test: warning: cannot write the log" << std::endl;
+    }
 }
 
 void unit_test_log_t::test_aborted() {
@@ -173,23 +183,30 @@ void unit_test_log_t::test_aborted() {
           << "Test is aborted" << log::end();
 }
 
+// What is logged when a test case starts or ends is in the file or pipe at
+// once: a body may fault, or the process be killed, before anything else.
+// A stream with nothing held costs no write.
 void unit_test_log_t::test_unit_start(test_unit const& tu) {
-    if (!shows_unit_events())
-        return;
     unit_test_log_impl& impl = s_log_impl();
-    close_entry(impl);
-    ut_detail::scoped_stream_format format(impl.target);
-    impl.formatter->test_unit_start(impl.stream(), tu);
+    if (shows_unit_events()) {
+        close_entry(impl);
+        ut_detail::scoped_stream_format format(impl.target);
+        impl.formatter->test_unit_start(impl.stream(), tu);
+    }
+    if (tu.type == unit_type_case)
+        impl.stream().flush();
 }
 
 void unit_test_log_t::test_unit_finish(test_unit const& tu, unsigned long elapsed) {
-    if (!shows_unit_events())
-        return;
     unit_test_log_impl& impl = s_log_impl();
-    impl.checkpoint_data.clear();
-    close_entry(impl);
-    ut_detail::scoped_stream_format format(impl.target);
-    impl.formatter->test_unit_finish(impl.stream(), tu, elapsed);
+    if (shows_unit_events()) {
+        impl.checkpoint_data.clear();
+        close_entry(impl);
+        ut_detail::scoped_stream_format format(impl.target);
+        impl.formatter->test_unit_finish(impl.stream(), tu, elapsed);
+    }
+    if (tu.type == unit_type_case)
+        impl.stream().flush();
 }
 
 void unit_test_log_t::test_unit_skipped(test_unit const& tu) {

@@ -6,6 +6,7 @@
 #include <ravix/test/impl/output_path.hpp>
 #include <ravix/test/impl/parameter_table.hpp>
 #include <ravix/test/impl/run_control.hpp>
+#include <ravix/test/impl/run_signals.hpp>
 #include <ravix/test/impl/test_listing.hpp>
 #include <ravix/test/impl/test_selection_internal.hpp>
 #include <ravix/test/results_collector.hpp>
@@ -110,8 +111,8 @@ int run_test_module(int argc, char* argv[]) {
         return 0;
     }
     framework::run(invalid_unit_id, true);
-    results_reporter::make_report(report_invalid, invalid_unit_id);
-    ravix::unit_test::ut_detail::write_run_notes(std::cerr);
+    ut_detail::make_final_report();
+    ut_detail::end_by_recorded_signal();
 
     if (runtime_config::no_result_code())
         return 0;

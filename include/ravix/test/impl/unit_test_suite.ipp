@@ -72,6 +72,11 @@ bool subtree_holds(test_suite const& root, unsigned long target) {
 void test_suite::add(test_unit* tu, unsigned long expected_failures_, unsigned timeout_) {
     if (!tu)
         throw std::logic_error("Null test unit added to test suite \"" + name + "\"");
+    // Caught here, where the tree is built, rather than as a fault that
+    // ends the run when the body is called.
+    if (tu->type == unit_type_case && !static_cast<test_case const&>(*tu).body)
+        throw std::logic_error("Test case \"" + tu->name + "\" added to test suite \"" + name +
+                               "\" has no body");
     if (tu->type == unit_type_suite && subtree_holds(static_cast<test_suite const&>(*tu), id))
         throw std::logic_error("Test suite \"" + tu->name + "\" cannot be added to \"" + name +
                                "\": the suite would contain itself");

@@ -21,8 +21,10 @@
 #include <ravix/test/impl/compiler_log_formatter.ipp>
 #include <ravix/test/impl/console_colour.ipp>
 #include <ravix/test/impl/execution_monitor.ipp>
+#include <ravix/test/impl/exit_guard.ipp>
 #include <ravix/test/impl/failure_listener.ipp>
 #include <ravix/test/impl/fast_pass.ipp>
+#include <ravix/test/impl/fork_guard.ipp>
 #include <ravix/test/impl/framework.ipp>
 #include <ravix/test/impl/framework_init.ipp>
 #include <ravix/test/impl/junit_document.ipp>
@@ -38,6 +40,8 @@
 #include <ravix/test/impl/results_collector.ipp>
 #include <ravix/test/impl/results_reporter.ipp>
 #include <ravix/test/impl/run_control.ipp>
+#include <ravix/test/impl/run_signals.ipp>
+#include <ravix/test/impl/terminate_description.ipp>
 #include <ravix/test/impl/suite_fixture.ipp>
 #include <ravix/test/impl/test_dependencies.ipp>
 #include <ravix/test/impl/test_listing.ipp>

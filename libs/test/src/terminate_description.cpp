@@ -1,0 +1,2 @@
+// Compiled unit of terminate_description.
+#include <ravix/test/impl/terminate_description.ipp>
