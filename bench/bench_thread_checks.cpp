@@ -3,9 +3,10 @@
 // grow with the threads (up to the cores free to run them).
 #include <ravix/test/unit_test.hpp>
 
+#include "bench_support.hpp"
+
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <thread>
 #include <vector>
 
@@ -39,17 +40,9 @@ void body() {
 }
 
 void setup_once() {
-    static bool done = false;
-    if (done)
-        return;
     for (int i = 0; i < 64; ++i)
         s_left[i] = s_right[i] = i * 3;
-    static std::ofstream null_stream("/dev/null");
-    unit_test_log.set_stream(null_stream);
-    results_reporter::set_stream(null_stream);
-    framework::register_observer(results_collector);
-    framework::register_observer(unit_test_log);
-    done = true;
+    bench::install_observers_once();
 }
 
 void passing_checks_in_threads(benchmark::State& state) {

@@ -52,6 +52,16 @@ monitored_signal const* find_monitored(int sig) {
     return nullptr;
 }
 
+// The table's signals and the alarm, unblocked at the start of each call.
+sigset_t monitored_signal_set() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (monitored_signal const& m : s_monitored_signals)
+        sigaddset(&set, m.number);
+    sigaddset(&set, SIGALRM);
+    return set;
+}
+
 // Installs the signal actions, the alarm and the terminate handler of one
 // monitored call and undoes them when destroyed. Live handlers form a stack
 // through previous_handler; a signal always resumes at the innermost one,
@@ -231,11 +241,7 @@ signal_handler::signal_handler(bool catch_system_errors, int timeout)
     }
     // A body that left a monitored signal blocked must not disarm the next
     // call: one call both unblocks them and saves the mask a jump restores.
-    sigset_t monitored;
-    sigemptyset(&monitored);
-    for (monitored_signal const& m : s_monitored_signals)
-        sigaddset(&monitored, m.number);
-    sigaddset(&monitored, SIGALRM);
+    static sigset_t const monitored = monitored_signal_set();
     sigprocmask(SIG_UNBLOCK, &monitored, &saved_mask);
 }
 
@@ -388,17 +394,15 @@ void describe_terminate_cause() {
     execution_exception failure(execution_exception::no_failure, unit_test::const_string());
     bool described = false;
     bool aborted = false;
-    if (std::exception_ptr const current = std::current_exception()) {
+    // The exception that ended in std::terminate is the one being handled:
+    // the translator rethrows it itself.
+    if (std::current_exception()) {
         try {
-            std::rethrow_exception(current);
-        } catch (...) {
-            try {
-                described = describe_active_exception(failure, cause);
-                aborted = !described;
-            } catch (execution_exception const& ex) {
-                failure = ex;
-                described = true;
-            }
+            described = describe_active_exception(failure, cause);
+            aborted = !described;
+        } catch (execution_exception const& ex) {
+            failure = ex;
+            described = true;
         }
     }
     if (aborted)
