@@ -181,6 +181,9 @@ RAVIX_TEST_API void keep_declaration(void* declaration, void (*destroy)(void*));
 // The module name as written in RAVIX_TEST_MODULE, with surrounding quotes
 // removed when it was given as a string literal.
 RAVIX_TEST_API const_string module_name(char const* stringized);
+// The master suite of the module of that name (module_name's argument),
+// from the auto-registered units that --run_test selects.
+RAVIX_TEST_API test_suite* make_module_test_tree(char const* stringized);
 
 } // namespace ut_detail
 } // namespace unit_test
