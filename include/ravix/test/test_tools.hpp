@@ -15,7 +15,7 @@ struct shared_message {
     long refs;
     basic_wrap_stringstream<char> text;
 };
-RAVIX_TEST_API shared_message* new_shared_message();
+shared_message* new_shared_message();
 RAVIX_TEST_API void release_shared_message(shared_message* message);
 } // namespace tt_detail
 

@@ -413,12 +413,18 @@ auto_test_suite_end::auto_test_suite_end() {
         reg.open_suites.pop_back();
 }
 
+namespace {
+
+// The module name as written in RAVIX_TEST_MODULE, with surrounding quotes
+// removed when it was given as a string literal.
 const_string module_name(char const* stringized) {
     const_string name(stringized);
     if (name.size() >= 2 && name[0] == '"' && name[name.size() - 1] == '"')
         return const_string(name.begin() + 1, name.size() - 2);
     return name;
 }
+
+} // namespace
 
 test_suite* make_module_test_tree(char const* stringized) {
     return make_auto_test_tree(module_name(stringized), runtime_config::test_to_run());
