@@ -59,8 +59,7 @@ typedef basic_cstring<char const> const_string;
 template <typename CharT>
 bool operator==(basic_cstring<CharT> const& x, basic_cstring<CharT> const& y) {
     return x.size() == y.size() &&
-           test_tools::tt_detail::compare_units(
-               x.begin(), y.begin(), x.size()) == 0;
+           test_tools::tt_detail::compare_units(x.begin(), y.begin(), x.size()) == 0;
 }
 
 template <typename CharT>

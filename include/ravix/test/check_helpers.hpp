@@ -50,9 +50,9 @@ RAVIX_TEST_API void report_check(predicate_result pr, char const* text, char con
 // CT is check_equal or one of check_ne ... check_ge. A passing comparison
 // shows its expressions only.
 RAVIX_TEST_API void report_comparison_values(check_type ct, bool passed, shown_value l,
-                                             shown_value r, char const* l_text,
-                                             char const* r_text, char const* file_name,
-                                             unsigned line_num, tool_level tl);
+                                             shown_value r, char const* l_text, char const* r_text,
+                                             char const* file_name, unsigned line_num,
+                                             tool_level tl);
 
 // Out of line, so that the check's own code only tests and branches; the
 // values reach the library by address, so that their report is compiled
@@ -61,8 +61,8 @@ template <check_type CT, typename L, typename R>
 RAVIX_TT_NOINLINE void report_comparison(bool passed, L const& l, R const& r, char const* l_text,
                                          char const* r_text, char const* file_name,
                                          unsigned line_num, tool_level tl) {
-    report_comparison_values(CT, passed, value_to_show(l), value_to_show(r), l_text, r_text, file_name, line_num,
-                             tl);
+    report_comparison_values(CT, passed, value_to_show(l), value_to_show(r), l_text, r_text,
+                             file_name, line_num, tl);
 }
 
 // The operands are the arguments of a call, so that whatever they refer to

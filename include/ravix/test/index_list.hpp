@@ -11,7 +11,8 @@ namespace tt_detail {
 
 template <std::size_t... I> struct index_list {};
 
-template <std::size_t N, std::size_t... I> struct index_list_of : index_list_of<N - 1, N - 1, I...> {};
+template <std::size_t N, std::size_t... I>
+struct index_list_of : index_list_of<N - 1, N - 1, I...> {};
 template <std::size_t... I> struct index_list_of<0, I...> { typedef index_list<I...> type; };
 
 template <std::size_t N> using make_index_list = typename index_list_of<N>::type;

@@ -91,12 +91,13 @@ template <> struct is_unicode_char<char8_t> : std::true_type {};
 #endif
 
 template <typename T>
-using is_unicode_string = is_unicode_char<typename std::remove_cv<typename string_char<T>::type>::type>;
+using is_unicode_string =
+    is_unicode_char<typename std::remove_cv<typename string_char<T>::type>::type>;
 
 template <typename T, typename = void> struct is_smart_pointer : std::false_type {};
 template <typename T>
-struct is_smart_pointer<T, typename make_void<typename T::element_type,
-                                              decltype(std::declval<T const&>().get())>::type>
+struct is_smart_pointer<
+    T, typename make_void<typename T::element_type, decltype(std::declval<T const&>().get())>::type>
     : std::is_pointer<decltype(std::declval<T const&>().get())> {};
 
 template <typename T, typename = void> struct has_error_type : std::false_type {};
@@ -106,10 +107,10 @@ struct has_error_type<T, typename make_void<typename T::error_type>::type> : std
 // Not what holds an error instead of a value, as std::expected.
 template <typename T, typename = void> struct is_optional : std::false_type {};
 template <typename T>
-struct is_optional<T, typename make_void<typename T::value_type,
-                                         decltype(static_cast<bool>(
-                                             std::declval<T const&>().has_value())),
-                                         decltype(*std::declval<T const&>())>::type>
+struct is_optional<
+    T, typename make_void<typename T::value_type,
+                          decltype(static_cast<bool>(std::declval<T const&>().has_value())),
+                          decltype(*std::declval<T const&>())>::type>
     : std::integral_constant<bool, !has_error_type<T>::value> {};
 
 namespace range_lookup {
@@ -151,16 +152,16 @@ enum printing_kind_value {
 
 // A range that is also tuple-like (std::array) is shown as a range.
 template <typename T>
-using printing_kind = std::integral_constant<
-    printing_kind_value, std::is_floating_point<T>::value ? print_as_floating
-                         : is_unicode_string<T>::value    ? print_as_unicode_string
-                         : is_smart_pointer<T>::value     ? print_as_smart_pointer
-                         : has_output_operator<T>::value  ? print_with_operator
-                         : std::is_enum<T>::value         ? print_as_enum
-                         : is_optional<T>::value          ? print_as_optional
-                         : is_range<T>::value             ? print_as_range
-                         : is_tuple_like<T>::value        ? print_as_tuple
-                                                          : print_as_unprintable>;
+using printing_kind = std::integral_constant<printing_kind_value,
+                                             std::is_floating_point<T>::value ? print_as_floating
+                                             : is_unicode_string<T>::value ? print_as_unicode_string
+                                             : is_smart_pointer<T>::value  ? print_as_smart_pointer
+                                             : has_output_operator<T>::value ? print_with_operator
+                                             : std::is_enum<T>::value        ? print_as_enum
+                                             : is_optional<T>::value         ? print_as_optional
+                                             : is_range<T>::value            ? print_as_range
+                                             : is_tuple_like<T>::value       ? print_as_tuple
+                                                                       : print_as_unprintable>;
 
 template <printing_kind_value K>
 using printing_tag = std::integral_constant<printing_kind_value, K>;

@@ -120,8 +120,9 @@ extern RAVIX_TEST_API __thread unsigned long t_fast_passes;
 
 inline bool counted_as_fast_pass() {
     unsigned long const counted = __atomic_load_n(&t_fast_passes, __ATOMIC_RELAXED);
-    // One test for both conditions.
-    if ((counted & __atomic_load_n(&s_fast_pass_gate, __ATOMIC_RELAXED)) == 0)
+    // One test for both conditions; expected to pass, which also lays out
+    // the counting straight after it in a loop of checks.
+    if (__builtin_expect((counted & __atomic_load_n(&s_fast_pass_gate, __ATOMIC_RELAXED)) == 0, 0))
         return false;
     // Only this thread writes its counter: no read-modify-write needed.
     __atomic_store_n(&t_fast_passes, counted + 1, __ATOMIC_RELAXED);

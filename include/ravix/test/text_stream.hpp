@@ -95,8 +95,8 @@ private:
 // Whether a value of type T can be written as the stream would write it.
 template <typename T, typename = void> struct has_output_operator : std::false_type {};
 template <typename T>
-struct has_output_operator<T, typename make_void<decltype(std::declval<text_stream&>()
-                                                          << std::declval<T const&>())>::type>
+struct has_output_operator<
+    T, typename make_void<decltype(std::declval<text_stream&>() << std::declval<T const&>())>::type>
     : std::true_type {};
 
 } // namespace tt_detail

@@ -35,7 +35,8 @@ struct string_char<T, typename make_void<typename T::traits_type::char_type,
 // The units of a C string compared as the standard's character traits
 // compare them: char as unsigned char, the others as themselves.
 template <typename C>
-using compared_unit = typename std::conditional<std::is_same<C, char>::value, unsigned char, C>::type;
+using compared_unit =
+    typename std::conditional<std::is_same<C, char>::value, unsigned char, C>::type;
 
 template <typename C> std::size_t text_length(C const* s) {
     std::size_t n = 0;

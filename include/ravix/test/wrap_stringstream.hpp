@@ -15,7 +15,8 @@ namespace ravix {
 namespace test_tools {
 namespace tt_detail {
 // A value written into a wide stream goes to the stream's own operators.
-template <typename CharT, typename T> void write_wrapped(std::basic_ostream<CharT>& os, T const& t) {
+template <typename CharT, typename T>
+void write_wrapped(std::basic_ostream<CharT>& os, T const& t) {
     os << t;
 }
 template <typename T> void write_wrapped(std::ostream& os, T const& t) { text_stream(os) << t; }

@@ -315,8 +315,8 @@ void report_comparison_values(check_type ct, bool passed, shown_value l, shown_v
         RAVIX_TT_COMPARISON(check_ge)
 #undef RAVIX_TT_COMPARISON
     default:
-        return report_comparison_as<check_equal>(passed, l, r, l_text, r_text, file_name,
-                                                 line_num, tl);
+        return report_comparison_as<check_equal>(passed, l, r, l_text, r_text, file_name, line_num,
+                                                 tl);
     }
 }
 

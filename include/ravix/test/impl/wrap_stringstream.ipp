@@ -49,8 +49,8 @@ basic_wrap_stringstream<CharT>::operator<<(std::ios_base& (*manip)(std::ios_base
 }
 
 template <typename CharT>
-basic_wrap_stringstream<CharT>&
-basic_wrap_stringstream<CharT>::operator<<(std::basic_ostream<CharT>& (*manip)(std::basic_ostream<CharT>&)) {
+basic_wrap_stringstream<CharT>& basic_wrap_stringstream<CharT>::operator<<(
+    std::basic_ostream<CharT>& (*manip)(std::basic_ostream<CharT>&)) {
     m_buffers->stream << manip;
     return *this;
 }
