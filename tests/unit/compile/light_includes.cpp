@@ -15,7 +15,7 @@
 #include <string_view>
 #include <tuple>
 #include <vector>
-#if !defined(_GLIBCXX_STRING) || !defined(_GLIBCXX_OSTREAM) || !defined(_GLIBCXX_SSTREAM) ||     \
+#if !defined(_GLIBCXX_STRING) || !defined(_GLIBCXX_OSTREAM) || !defined(_GLIBCXX_SSTREAM) ||       \
     !defined(_GLIBCXX_VECTOR) || !defined(_GLIBCXX_MEMORY) || !defined(_GLIBCXX_TUPLE) ||          \
     !defined(_GLIBCXX_IOS) || !defined(_GLIBCXX_STRING_VIEW) || !defined(_GLIBCXX_OPTIONAL) ||     \
     !defined(_GLIBCXX_ITERATOR)
