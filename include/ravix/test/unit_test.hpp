@@ -46,6 +46,10 @@
 #include <ravix/test/wrap_stringstream.hpp>
 #include <ravix/test/xml_printer.hpp>
 
+// wrap_stringstream's stream() and str() return these.
+#include <sstream>
+#include <string>
+
 #endif
 
 // Outside the include guard, as in light.hpp.
