@@ -23,30 +23,95 @@ struct has_stream_operator<T, typename make_void<decltype(std::declval<std::ostr
                                                           << std::declval<T const&>())>::type>
     : std::true_type {};
 
+// The library's writers: each hands its value to the std::ostream overload
+// of the same parameter type.
+RAVIX_TEST_API void write_value(std::ostream& os, bool value);
+RAVIX_TEST_API void write_value(std::ostream& os, short value);
+RAVIX_TEST_API void write_value(std::ostream& os, unsigned short value);
+RAVIX_TEST_API void write_value(std::ostream& os, int value);
+RAVIX_TEST_API void write_value(std::ostream& os, unsigned int value);
+RAVIX_TEST_API void write_value(std::ostream& os, long value);
+RAVIX_TEST_API void write_value(std::ostream& os, unsigned long value);
+RAVIX_TEST_API void write_value(std::ostream& os, long long value);
+RAVIX_TEST_API void write_value(std::ostream& os, unsigned long long value);
+RAVIX_TEST_API void write_value(std::ostream& os, float value);
+RAVIX_TEST_API void write_value(std::ostream& os, double value);
+RAVIX_TEST_API void write_value(std::ostream& os, long double value);
+RAVIX_TEST_API void write_value(std::ostream& os, void const* value);
+RAVIX_TEST_API void write_value(std::ostream& os, std::streambuf* value);
+RAVIX_TEST_API void write_value(std::ostream& os, char value);
+RAVIX_TEST_API void write_value(std::ostream& os, signed char value);
+RAVIX_TEST_API void write_value(std::ostream& os, unsigned char value);
+RAVIX_TEST_API void write_value(std::ostream& os, char const* value);
+RAVIX_TEST_API void write_value(std::ostream& os, signed char const* value);
+RAVIX_TEST_API void write_value(std::ostream& os, unsigned char const* value);
+RAVIX_TEST_API void write_value(std::ostream& os, std::ios_base& (*manip)(std::ios_base&));
+RAVIX_TEST_API void write_value(std::ostream& os, std::ios& (*manip)(std::ios&));
+RAVIX_TEST_API void write_value(std::ostream& os, std::ostream& (*manip)(std::ostream&));
+
 template <typename T>
 using is_class_like =
     std::integral_constant<bool, std::is_class<T>::value || std::is_union<T>::value>;
 
-class RAVIX_TEST_API text_stream {
+class text_stream {
 public:
     explicit text_stream(std::ostream& os) : m_os(&os) {}
 
     std::ostream& stream() const { return *m_os; }
 
     // The members and the char overloads of std::ostream, one for one.
-    text_stream& operator<<(bool value);
-    text_stream& operator<<(short value);
-    text_stream& operator<<(unsigned short value);
-    text_stream& operator<<(int value);
-    text_stream& operator<<(unsigned int value);
-    text_stream& operator<<(long value);
-    text_stream& operator<<(unsigned long value);
-    text_stream& operator<<(long long value);
-    text_stream& operator<<(unsigned long long value);
-    text_stream& operator<<(float value);
-    text_stream& operator<<(double value);
-    text_stream& operator<<(long double value);
-    text_stream& operator<<(void const* value);
+    text_stream& operator<<(bool value) {
+        write_value(*m_os, value);
+        return *this;
+    }
+    text_stream& operator<<(short value) {
+        write_value(*m_os, value);
+        return *this;
+    }
+    text_stream& operator<<(unsigned short value) {
+        write_value(*m_os, value);
+        return *this;
+    }
+    text_stream& operator<<(int value) {
+        write_value(*m_os, value);
+        return *this;
+    }
+    text_stream& operator<<(unsigned int value) {
+        write_value(*m_os, value);
+        return *this;
+    }
+    text_stream& operator<<(long value) {
+        write_value(*m_os, value);
+        return *this;
+    }
+    text_stream& operator<<(unsigned long value) {
+        write_value(*m_os, value);
+        return *this;
+    }
+    text_stream& operator<<(long long value) {
+        write_value(*m_os, value);
+        return *this;
+    }
+    text_stream& operator<<(unsigned long long value) {
+        write_value(*m_os, value);
+        return *this;
+    }
+    text_stream& operator<<(float value) {
+        write_value(*m_os, value);
+        return *this;
+    }
+    text_stream& operator<<(double value) {
+        write_value(*m_os, value);
+        return *this;
+    }
+    text_stream& operator<<(long double value) {
+        write_value(*m_os, value);
+        return *this;
+    }
+    text_stream& operator<<(void const* value) {
+        write_value(*m_os, value);
+        return *this;
+    }
 #if __cplusplus >= 201703L
     text_stream& operator<<(decltype(nullptr)) { return *this << "nullptr"; }
 #endif
@@ -55,13 +120,34 @@ public:
         return *this << const_cast<void const*>(value);
     }
 #endif
-    text_stream& operator<<(std::streambuf* buffer);
-    text_stream& operator<<(char value);
-    text_stream& operator<<(signed char value);
-    text_stream& operator<<(unsigned char value);
-    text_stream& operator<<(char const* text);
-    text_stream& operator<<(signed char const* text);
-    text_stream& operator<<(unsigned char const* text);
+    text_stream& operator<<(std::streambuf* buffer) {
+        write_value(*m_os, buffer);
+        return *this;
+    }
+    text_stream& operator<<(char value) {
+        write_value(*m_os, value);
+        return *this;
+    }
+    text_stream& operator<<(signed char value) {
+        write_value(*m_os, value);
+        return *this;
+    }
+    text_stream& operator<<(unsigned char value) {
+        write_value(*m_os, value);
+        return *this;
+    }
+    text_stream& operator<<(char const* text) {
+        write_value(*m_os, text);
+        return *this;
+    }
+    text_stream& operator<<(signed char const* text) {
+        write_value(*m_os, text);
+        return *this;
+    }
+    text_stream& operator<<(unsigned char const* text) {
+        write_value(*m_os, text);
+        return *this;
+    }
 #if __cplusplus > 201703L
     text_stream& operator<<(wchar_t) = delete;
     text_stream& operator<<(char16_t) = delete;
@@ -75,9 +161,18 @@ public:
 #endif
 #endif
     // Manipulators: std::hex, std::endl and the like.
-    text_stream& operator<<(std::ios_base& (*manip)(std::ios_base&));
-    text_stream& operator<<(std::ios& (*manip)(std::ios&));
-    text_stream& operator<<(std::ostream& (*manip)(std::ostream&));
+    text_stream& operator<<(std::ios_base& (*manip)(std::ios_base&)) {
+        write_value(*m_os, manip);
+        return *this;
+    }
+    text_stream& operator<<(std::ios& (*manip)(std::ios&)) {
+        write_value(*m_os, manip);
+        return *this;
+    }
+    text_stream& operator<<(std::ostream& (*manip)(std::ostream&)) {
+        write_value(*m_os, manip);
+        return *this;
+    }
 
     // A class type with an operator<< of its own, or one of the standard's.
     template <typename T,

@@ -9,10 +9,7 @@ namespace test_tools {
 namespace tt_detail {
 
 #define RAVIX_TT_TEXT_STREAM_WRITER(type)                                                          \
-    text_stream& text_stream::operator<<(type value) {                                             \
-        *m_os << value;                                                                            \
-        return *this;                                                                              \
-    }
+    void write_value(std::ostream& os, type value) { os << value; }
 RAVIX_TT_TEXT_STREAM_WRITER(bool)
 RAVIX_TT_TEXT_STREAM_WRITER(short)
 RAVIX_TT_TEXT_STREAM_WRITER(unsigned short)
@@ -35,18 +32,9 @@ RAVIX_TT_TEXT_STREAM_WRITER(signed char const*)
 RAVIX_TT_TEXT_STREAM_WRITER(unsigned char const*)
 #undef RAVIX_TT_TEXT_STREAM_WRITER
 
-text_stream& text_stream::operator<<(std::ios_base& (*manip)(std::ios_base&)) {
-    *m_os << manip;
-    return *this;
-}
-text_stream& text_stream::operator<<(std::ios& (*manip)(std::ios&)) {
-    *m_os << manip;
-    return *this;
-}
-text_stream& text_stream::operator<<(std::ostream& (*manip)(std::ostream&)) {
-    *m_os << manip;
-    return *this;
-}
+void write_value(std::ostream& os, std::ios_base& (*manip)(std::ios_base&)) { os << manip; }
+void write_value(std::ostream& os, std::ios& (*manip)(std::ios&)) { os << manip; }
+void write_value(std::ostream& os, std::ostream& (*manip)(std::ostream&)) { os << manip; }
 
 } // namespace tt_detail
 } // namespace test_tools
