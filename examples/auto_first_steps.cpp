@@ -1,9 +1,9 @@
-// Auto-registered tests, part one: this file names the module, so it gets
-// the module's init_unit_test_suite; the parsing suite goes on in
-// auto_first_steps_more.cpp.
+// Auto-registered tests, part one, naming the module; auto_first_steps_more.cpp goes on.
 #define RAVIX_TEST_MODULE first_steps
-#include <ravix/test/unit_test.hpp>
+#include <ravix/test/data_test_case.hpp>
+#include <ravix/test/light.hpp>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 

@@ -1,6 +1,6 @@
 // Auto-registered tests, part two: the parsing suite reopened in another
 // file of the same module.
-#include <ravix/test/unit_test.hpp>
+#include <ravix/test/light.hpp>
 
 #include <string>
 

@@ -20,6 +20,10 @@ A case folder holds:
   xml                    optional: names of the streams (stdout, stderr) or
                          output files, one per line, whose whole content must
                          parse as one well-formed XML document
+  expected_from          optional: the name of another case whose expected
+                         files this one shares (a second build of the same
+                         tests must print the same); this case's own source
+                         paths read as that case's
 
 With --valgrind the module runs under valgrind's memcheck, which must find
 no error and no leak at exit (the faults test bodies commit on purpose are
@@ -160,6 +164,14 @@ def main():
         os.remove(memcheck_log)
 
     exact_lines = os.path.exists(os.path.join(case_dir, "exact_lines"))
+    expected_dir = case_dir
+    shared = read_lines(os.path.join(case_dir, "expected_from"))
+    if shared:
+        expected_dir = os.path.join(os.path.dirname(os.path.abspath(case_dir)), shared[0])
+        own_path = "tests/e2e/cases/%s/" % os.path.basename(os.path.abspath(case_dir))
+        shared_path = "tests/e2e/cases/%s/" % shared[0]
+        proc.stdout = proc.stdout.replace(own_path.encode(), shared_path.encode())
+        proc.stderr = proc.stderr.replace(own_path.encode(), shared_path.encode())
     actual = {
         "stdout": normalise(proc.stdout.decode("utf-8", "backslashreplace"), exact_lines),
         "stderr": normalise(proc.stderr.decode("utf-8", "backslashreplace"), exact_lines),
@@ -168,7 +180,7 @@ def main():
     for name, raw in outputs.items():
         actual[name] = normalise(raw.decode("utf-8", "backslashreplace"), exact_lines)
 
-    if os.environ.get("RAVIX_E2E_UPDATE") == "1":
+    if os.environ.get("RAVIX_E2E_UPDATE") == "1" and not shared:
         for name, text in actual.items():
             with open(os.path.join(case_dir, name), "w", encoding="utf-8") as f:
                 f.write(text)
@@ -180,7 +192,7 @@ def main():
             raw = {"stdout": proc.stdout, "stderr": proc.stderr}.get(name, outputs.get(name, b""))
             ok = check_well_formed(name, raw.decode("utf-8", "surrogateescape")) and ok
     for name, text in actual.items():
-        path = os.path.join(case_dir, name)
+        path = os.path.join(expected_dir, name)
         expected = open(path, encoding="utf-8").read() if os.path.exists(path) else ""
         ok = compare(name, expected, text) and ok
     if not ok and findings:

@@ -90,6 +90,21 @@ RAVIX_AUTO_TEST_CASE(conditions_and_messages, expected_failures(0)) {
     }
 }
 
+std::ios& no_change(std::ios& s) { return s; }
+
+// Every built-in type a message can hold reaches the library's writer of it.
+RAVIX_AUTO_TEST_CASE(messages_of_every_type) {
+    signed char const small[] = {'s', 0};
+    unsigned char const bytes[] = {'b', 0};
+    RAVIX_CHECK_MESSAGE(true, true << 'c' << static_cast<signed char>(1)
+                                   << static_cast<unsigned char>(2) << short(3) << 4u << 5l << 6ul
+                                   << 7ll << 8ull << 9.0f << 10.0 << 11.0L << &never << "text"
+                                   << small << bytes << std::hex << std::endl
+                                   << no_change << static_cast<unsigned short>(12)
+                                   << static_cast<std::streambuf*>(nullptr) << nullptr);
+    RAVIX_INFO("context " << 1 << std::dec);
+}
+
 RAVIX_AUTO_TEST_CASE(comparisons) {
     int const one = 1;
     RAVIX_WARN_EQUAL(one, 1);

@@ -178,9 +178,10 @@ RAVIX_TEST_API void dataset_error(char const* what);
 // The library destroys a declaration's samples at exit.
 RAVIX_TEST_API void keep_declaration(void* declaration, void (*destroy)(void*));
 
-// The module name as written in RAVIX_TEST_MODULE, with surrounding quotes
-// removed when it was given as a string literal.
-RAVIX_TEST_API const_string module_name(char const* stringized);
+// The master suite of the module named by RAVIX_TEST_MODULE, stringized
+// (a name, or a string literal whose quotes are dropped), from the
+// auto-registered units that --run_test selects.
+RAVIX_TEST_API test_suite* make_module_test_tree(char const* stringized);
 
 } // namespace ut_detail
 } // namespace unit_test

@@ -4,10 +4,10 @@
 #define RAVIX_TEST_BASIC_CSTRING_HPP
 
 #include <ravix/test/export.hpp>
+#include <ravix/test/text_traits.hpp>
 
 #include <cstddef>
 #include <iosfwd>
-#include <string>
 #include <type_traits>
 
 namespace ravix {
@@ -30,9 +30,14 @@ public:
     basic_cstring() : m_begin(null_str()), m_end(m_begin) {}
     basic_cstring(CharT* s) // NOLINT: implicit by design
         : m_begin(s ? s : null_str()),
-          m_end(m_begin + (s ? std::char_traits<char_type>::length(s) : 0)) {}
-    template <typename Traits, typename Alloc>
-    basic_cstring(std::basic_string<char_type, Traits, Alloc> const& s) // NOLINT
+          m_end(m_begin + (s ? test_tools::tt_detail::text_length(s) : 0)) {}
+    // A std::basic_string of the same characters, or any string with c_str().
+    template <typename String,
+              typename = typename std::enable_if<
+                  std::is_same<typename test_tools::tt_detail::string_char<String>::type,
+                               char_type>::value,
+                  decltype(std::declval<String const&>().c_str())>::type>
+    basic_cstring(String const& s) // NOLINT: implicit by design
         : m_begin(s.data()), m_end(s.data() + s.size()) {}
     basic_cstring(CharT* first, CharT* last) : m_begin(first), m_end(last) {}
     basic_cstring(CharT* first, size_type length) : m_begin(first), m_end(first + length) {}
@@ -54,8 +59,7 @@ typedef basic_cstring<char const> const_string;
 template <typename CharT>
 bool operator==(basic_cstring<CharT> const& x, basic_cstring<CharT> const& y) {
     return x.size() == y.size() &&
-           std::char_traits<typename basic_cstring<CharT>::char_type>::compare(x.begin(), y.begin(),
-                                                                               x.size()) == 0;
+           test_tools::tt_detail::compare_units(x.begin(), y.begin(), x.size()) == 0;
 }
 
 template <typename CharT>

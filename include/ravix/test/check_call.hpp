@@ -5,11 +5,11 @@
 #ifndef RAVIX_TEST_CHECK_CALL_HPP
 #define RAVIX_TEST_CHECK_CALL_HPP
 
+#include <ravix/test/index_list.hpp>
 #include <ravix/test/test_tools.hpp>
 
 #include <cstddef>
 #include <type_traits>
-#include <utility>
 
 namespace ravix {
 namespace test_tools {
@@ -97,7 +97,7 @@ template <std::size_t N, std::size_t... I>
 void call_check_impl_with_args(predicate_result const& pr,
                                basic_wrap_stringstream<char>& description,
                                unit_test::const_string file_name, unsigned line_num, tool_level tl,
-                               argument_text const* args, std::index_sequence<I...>) {
+                               argument_text const* args, index_list<I...>) {
     check_impl(pr, description, file_name, line_num, tl, check_predicate_with_args,
                static_cast<unsigned>(N),
                args[I / 2].*(I % 2 ? &argument_text::value : &argument_text::expression)...);
@@ -110,7 +110,7 @@ void call_check_impl_with_args(predicate_result const& pr,
                                unit_test::const_string file_name, unsigned line_num, tool_level tl,
                                argument_text const* args) {
     call_check_impl_with_args<N>(pr, description, file_name, line_num, tl, args,
-                                 std::make_index_sequence<2 * N>());
+                                 make_index_list<2 * N>());
 }
 
 } // namespace tt_detail

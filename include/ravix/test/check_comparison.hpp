@@ -5,16 +5,10 @@
 #define RAVIX_TEST_CHECK_COMPARISON_HPP
 
 #include <ravix/test/test_tools.hpp>
+#include <ravix/test/text_traits.hpp>
 
-#include <cmath>
-#include <string>
+#include <cstddef>
 #include <type_traits>
-#if __cplusplus >= 201703L && defined(__has_include)
-#if __has_include(<string_view>)
-#include <string_view>
-#define RAVIX_TT_HAS_STRING_VIEW 1
-#endif
-#endif
 
 namespace ravix {
 namespace test_tools {
@@ -31,33 +25,12 @@ template <typename T> operand_type<T> operand(T const& value) { return value; }
 
 // ---- kinds of operands -------------------------------------------------------
 
-template <typename C> struct is_character : std::false_type {};
-template <> struct is_character<char> : std::true_type {};
-template <> struct is_character<wchar_t> : std::true_type {};
-template <> struct is_character<char16_t> : std::true_type {};
-template <> struct is_character<char32_t> : std::true_type {};
-#if defined(__cpp_char8_t)
-template <> struct is_character<char8_t> : std::true_type {};
-#endif
-
 // The character type of a C string, void for anything else.
 template <typename T> struct cstring_char { typedef void type; };
 template <typename C> struct cstring_char<C*> {
     typedef typename std::conditional<is_character<typename std::remove_cv<C>::type>::value,
                                       typename std::remove_cv<C>::type, void>::type type;
 };
-
-// The character type of a string object, void for anything else.
-template <typename T> struct string_char { typedef void type; };
-template <typename C, typename Traits, typename Alloc>
-struct string_char<std::basic_string<C, Traits, Alloc>> {
-    typedef C type;
-};
-#if defined(RAVIX_TT_HAS_STRING_VIEW)
-template <typename C, typename Traits> struct string_char<std::basic_string_view<C, Traits>> {
-    typedef C type;
-};
-#endif
 
 template <typename T>
 struct is_plain_integer
@@ -119,14 +92,20 @@ template <typename L, typename R> bool apply(L const& l, R const& r, check_tag<c
 template <typename C> int order_cstrings(C const* l, C const* r) {
     if (!l || !r)
         return (l ? 1 : 0) - (r ? 1 : 0);
-    typedef std::char_traits<C> traits;
-    std::size_t const l_size = traits::length(l);
-    std::size_t const r_size = traits::length(r);
-    int const common = traits::compare(l, r, l_size < r_size ? l_size : r_size);
+    std::size_t const l_size = text_length(l);
+    std::size_t const r_size = text_length(r);
+    int const common = compare_units(l, r, l_size < r_size ? l_size : r_size);
     return common != 0 ? common : (l_size > r_size) - (l_size < r_size);
 }
+// As the string's own compare(l) orders them, with its traits.
 template <typename C, typename S> int order_cstring_string(C const* l, S const& r) {
-    return l ? -r.compare(l) : -1;
+    if (!l)
+        return -1;
+    typedef typename S::traits_type traits;
+    std::size_t const l_size = traits::length(l);
+    std::size_t const r_size = r.size();
+    int const common = traits::compare(l, r.data(), l_size < r_size ? l_size : r_size);
+    return common != 0 ? common : (l_size > r_size) - (l_size < r_size);
 }
 
 template <typename T> bool is_negative(T value, std::true_type /* signed */) { return value < 0; }
@@ -186,6 +165,14 @@ using floating_of =
                               typename std::common_type<A, B>::type, double>::type;
 
 template <typename F> F magnitude(F x) { return x < F(0) ? -x : x; }
+// Without <cmath>: an infinity or a NaN minus itself is a NaN.
+template <typename F> bool is_finite(F x) {
+#if defined(__GNUC__) || defined(__clang__)
+    return __builtin_isfinite(x);
+#else
+    return x - x == F(0);
+#endif
+}
 
 // The difference may be at most pct percent of each of the two values. Only
 // equal infinities are close; an infinity is far from every finite value,
@@ -197,7 +184,7 @@ bool close_values(L const& l, R const& r, T const& pct) {
     F const b = static_cast<F>(r);
     if (a == b)
         return true;
-    if (!std::isfinite(a) || !std::isfinite(b))
+    if (!is_finite(a) || !is_finite(b))
         return false;
     F const diff = magnitude(a - b);
     F const fraction = static_cast<F>(pct) / F(100);

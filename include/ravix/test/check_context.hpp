@@ -6,6 +6,7 @@
 #include <ravix/test/check_comparison.hpp>
 #include <ravix/test/export.hpp>
 #include <ravix/test/print_log_value.hpp>
+#include <ravix/test/text_stream.hpp>
 
 #include <iosfwd>
 
@@ -47,11 +48,14 @@ private:
         ravix_context_, __LINE__)(__VA_ARGS__)
 
 // Context made of a << chain: RAVIX_INFO("reading " << path).
-#define RAVIX_INFO(m) RAVIX_TT_CONTEXT([&](std::ostream& ravix_os_) { ravix_os_ << m; })
+#define RAVIX_INFO(m)                                                                              \
+    RAVIX_TT_CONTEXT([&](std::ostream& ravix_os_) {                                                \
+        ::ravix::test_tools::tt_detail::text_stream(ravix_os_) << m;                               \
+    })
 // Context "name = value", the value shown as a failed check shows it.
 #define RAVIX_CAPTURE(v)                                                                           \
     RAVIX_TT_CONTEXT([&](std::ostream& ravix_os_) {                                                \
-        ravix_os_ << #v " = ";                                                                     \
+        ::ravix::test_tools::tt_detail::print_text(ravix_os_, #v " = ");                           \
         ::ravix::test_tools::tt_detail::print_with_printer_of(                                     \
             ravix_os_, ::ravix::test_tools::tt_detail::operand(v));                                \
     })

@@ -9,12 +9,11 @@
 #include <ravix/test/export.hpp>
 #include <ravix/test/print_log_value.hpp>
 #include <ravix/test/test_tools.hpp>
+#include <ravix/test/text_stream.hpp>
 
 #include <cstddef>
-#include <ostream>
-#include <string>
+#include <iosfwd>
 #include <type_traits>
-#include <utility>
 
 #if defined(__GNUC__)
 #define RAVIX_TT_LIKELY(x) __builtin_expect(!!(x), 1)
@@ -34,7 +33,9 @@ namespace tt_detail {
 
 // A predicate_result operand is passed on whole, so that its explanation
 // reaches the log; anything else is reduced to a bool.
-inline predicate_result to_result(predicate_result&& pr) { return std::move(pr); }
+inline predicate_result to_result(predicate_result&& pr) {
+    return static_cast<predicate_result&&>(pr);
+}
 inline predicate_result const& to_result(predicate_result const& pr) { return pr; }
 template <typename T> bool to_result(T const& value) { return static_cast<bool>(value); }
 
@@ -46,18 +47,22 @@ RAVIX_TEST_API void report_check(predicate_result pr, char const* text, char con
 
 // ---- comparisons ---------------------------------------------------------
 
+// CT is check_equal or one of check_ne ... check_ge. A passing comparison
+// shows its expressions only.
+RAVIX_TEST_API void report_comparison_values(check_type ct, bool passed, shown_value l,
+                                             shown_value r, char const* l_text, char const* r_text,
+                                             char const* file_name, unsigned line_num,
+                                             tool_level tl);
+
+// Out of line, so that the check's own code only tests and branches; the
+// values reach the library by address, so that their report is compiled
+// once.
 template <check_type CT, typename L, typename R>
 RAVIX_TT_NOINLINE void report_comparison(bool passed, L const& l, R const& r, char const* l_text,
                                          char const* r_text, char const* file_name,
                                          unsigned line_num, tool_level tl) {
-    check_report<CT> report(passed, file_name, line_num, tl);
-    // A passing comparison shows its expressions only.
-    if (report.shown() && !report.passed()) {
-        report.add_value(l);
-        report.add_value(r);
-    }
-    report.send(expression_text(l_text), value_text(report.value(0)), expression_text(r_text),
-                value_text(report.value(1)));
+    report_comparison_values(CT, passed, value_to_show(l), value_to_show(r), l_text, r_text,
+                             file_name, line_num, tl);
 }
 
 // The operands are the arguments of a call, so that whatever they refer to
@@ -128,7 +133,7 @@ RAVIX_TT_NOINLINE void report_predicate(Result const& result, char const* pred_t
     std::size_t const n = sizeof...(Args);
     check_report<check_predicate_with_args> report(result, file_name, line_num, tl);
     if (report.shown()) {
-        report.description() << pred_text;
+        text_stream(report.description()) << pred_text;
         report.add_argument_texts(args_text, n);
         if (!report.passed()) {
             int const expand[] = {0, (report.add_value(operand(args)), 0)...};
@@ -184,12 +189,12 @@ RAVIX_TT_NOINLINE void report_collections(bool passed, LI l_at, LI l_end, RI r_a
                                           char const* file_name, unsigned line_num, tool_level tl) {
     check_report<check_equal_collections> report(passed, file_name, line_num, tl);
     if (report.shown() && !passed) {
-        std::ostream& m = message_of(report.result());
+        text_stream m(message_of(report.result()));
         if (l_at != l_end && r_at != r_end) {
             m << "mismatch at position " << position << ": ";
-            print_guarded(m, *l_at);
+            print_guarded(m.stream(), *l_at);
             m << " != ";
-            print_guarded(m, *r_at);
+            print_guarded(m.stream(), *r_at);
         } else {
             std::size_t l_size = position;
             std::size_t r_size = position;

@@ -38,7 +38,7 @@
             RAVIX_TT_NS::check_report<RAVIX_TT_NS::check_with_message> ravix_report_(              \
                 ravix_result_, __FILE__, __LINE__, tl);                                            \
             if (ravix_report_.shown())                                                             \
-                ravix_report_.description() << m;                                                  \
+                RAVIX_TT_NS::text_stream(ravix_report_.description()) << m;                        \
             ravix_report_.send();                                                                  \
         }                                                                                          \
     } while (0)
@@ -136,7 +136,7 @@
     do {                                                                                           \
         RAVIX_TT_NS::check_report<ct> ravix_report_(passed, __FILE__, __LINE__, tl);               \
         if (ravix_report_.shown())                                                                 \
-            ravix_report_.description() << m;                                                      \
+            RAVIX_TT_NS::text_stream(ravix_report_.description()) << m;                            \
         ravix_report_.send();                                                                      \
     } while (0)
 

@@ -12,13 +12,26 @@
 
 #include <cstddef>
 #include <iosfwd>
-#include <utility>
 
 namespace ravix {
 namespace test_tools {
 namespace tt_detail {
 
 struct check_report_buffers;
+
+// A value with the function that shows it: the library writes values it
+// knows only by address.
+typedef void (*value_printer)(std::ostream& os, void const* value);
+template <typename T> void print_erased(std::ostream& os, void const* value) {
+    print_with_printer_of(os, *static_cast<T const*>(value));
+}
+struct shown_value {
+    void const* value;
+    value_printer print;
+};
+template <typename T> shown_value value_to_show(T const& value) {
+    return shown_value{&value, &print_erased<T>};
+}
 
 class check_report_base {
 public:
@@ -37,10 +50,11 @@ public:
     // The values are kept in the order they are added. A printer that
     // throws leaves "(value could not be printed: ...)" in its place, and a
     // NUL it writes reads \0, so that the value is shown whole.
-    template <typename T> void add_value(T const& value) {
+    template <typename T> void add_value(T const& value) { add_shown(value_to_show(value)); }
+    void add_shown(shown_value value) {
         std::ostream& os = begin_value();
         try {
-            print_with_printer_of(os, value);
+            value.print(os, value.value);
         } catch (...) {
             value_not_printed();
         }
@@ -80,7 +94,7 @@ private:
 template <check_type CT> class check_report : public check_report_base {
 public:
     check_report(predicate_result pr, char const* file_name, unsigned line_num, tool_level tl)
-        : check_report_base(std::move(pr), file_name, line_num, tl, CT) {}
+        : check_report_base(static_cast<predicate_result&&>(pr), file_name, line_num, tl, CT) {}
 
     template <typename... Texts> void send(Texts... texts) {
         call_check_impl<CT>(m_pr, wrapped_description(), m_file_name, m_line_num, m_level,

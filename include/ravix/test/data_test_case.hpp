@@ -148,7 +148,7 @@ template <typename Sample> struct dataset_declaration {
         delete static_cast<dataset_declaration*>(declaration);
     }
     static void write_sample(std::ostream& os, void const* sample) {
-        os << "sample = ";
+        test_tools::tt_detail::print_text(os, "sample = ");
         test_tools::tt_detail::print_with_printer_of(
             os, test_tools::tt_detail::operand(*static_cast<Sample const*>(sample)));
     }

@@ -5,14 +5,52 @@
 
 #include <ravix/test/basic_cstring.hpp>
 #include <ravix/test/export.hpp>
-
-#include <memory>
+#include <ravix/test/wrap_stringstream.hpp>
 
 namespace ravix {
-
-template <typename CharT> class basic_wrap_stringstream;
-
 namespace test_tools {
+
+namespace tt_detail {
+struct shared_message {
+    long refs;
+    basic_wrap_stringstream<char> text;
+};
+shared_message* new_shared_message();
+RAVIX_TEST_API void release_shared_message(shared_message* message);
+} // namespace tt_detail
+
+// The message of a predicate_result, shared by its copies as a shared_ptr
+// would share it.
+class message_ptr {
+public:
+    message_ptr() : m_message(nullptr) {}
+    explicit message_ptr(tt_detail::shared_message* message) : m_message(message) {}
+    message_ptr(message_ptr const& other) : m_message(other.m_message) {
+        if (m_message)
+            __atomic_add_fetch(&m_message->refs, 1, __ATOMIC_RELAXED);
+    }
+    message_ptr(message_ptr&& other) noexcept : m_message(other.m_message) {
+        other.m_message = nullptr;
+    }
+    message_ptr& operator=(message_ptr other) noexcept {
+        tt_detail::shared_message* const mine = m_message;
+        m_message = other.m_message;
+        other.m_message = mine;
+        return *this;
+    }
+    ~message_ptr() {
+        if (m_message)
+            tt_detail::release_shared_message(m_message);
+    }
+
+    basic_wrap_stringstream<char>* get() const { return m_message ? &m_message->text : nullptr; }
+    basic_wrap_stringstream<char>& operator*() const { return m_message->text; }
+    basic_wrap_stringstream<char>* operator->() const { return &m_message->text; }
+    explicit operator bool() const { return m_message != nullptr; }
+
+private:
+    tt_detail::shared_message* m_message;
+};
 
 class RAVIX_TEST_API predicate_result {
 public:
@@ -27,7 +65,7 @@ public:
     bool has_message() const { return static_cast<bool>(message_stream); }
 
     bool value;
-    std::shared_ptr<basic_wrap_stringstream<char>> message_stream;
+    message_ptr message_stream;
 };
 
 namespace tt_detail {
@@ -82,8 +120,9 @@ extern RAVIX_TEST_API __thread unsigned long t_fast_passes;
 
 inline bool counted_as_fast_pass() {
     unsigned long const counted = __atomic_load_n(&t_fast_passes, __ATOMIC_RELAXED);
-    // One test for both conditions.
-    if ((counted & __atomic_load_n(&s_fast_pass_gate, __ATOMIC_RELAXED)) == 0)
+    // One test for both conditions; expected to pass, which also lays out
+    // the counting straight after it in a loop of checks.
+    if (__builtin_expect((counted & __atomic_load_n(&s_fast_pass_gate, __ATOMIC_RELAXED)) == 0, 0))
         return false;
     // Only this thread writes its counter: no read-modify-write needed.
     __atomic_store_n(&t_fast_passes, counted + 1, __ATOMIC_RELAXED);

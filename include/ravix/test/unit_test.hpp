@@ -1,10 +1,13 @@
 // The umbrella header of a test module: the whole public interface of
-// Ravix.Test. Defining RAVIX_TEST_MODULE before including it makes this file
-// the one that supplies init_unit_test_suite from the auto-registered units.
+// Ravix.Test, light.hpp's checks and auto-registration with everything else.
+// Defining RAVIX_TEST_MODULE before including it makes this file the one
+// that supplies init_unit_test_suite from the auto-registered units.
 // fixed_mapping.hpp, the library's own lookup tables, stays out: its
 // <algorithm> and <functional> would cost every test module.
 #ifndef RAVIX_TEST_UNIT_TEST_HPP
 #define RAVIX_TEST_UNIT_TEST_HPP
+
+#include <ravix/test/light.hpp>
 
 #include <ravix/test/auto_unit_test.hpp>
 #include <ravix/test/basic_cstring.hpp>
@@ -33,6 +36,8 @@
 #include <ravix/test/test_selection.hpp>
 #include <ravix/test/test_skip.hpp>
 #include <ravix/test/test_tools.hpp>
+#include <ravix/test/text_stream.hpp>
+#include <ravix/test/text_traits.hpp>
 #include <ravix/test/unit_test_log.hpp>
 #include <ravix/test/unit_test_log_formatter.hpp>
 #include <ravix/test/unit_test_monitor.hpp>
@@ -41,15 +46,11 @@
 #include <ravix/test/wrap_stringstream.hpp>
 #include <ravix/test/xml_printer.hpp>
 
+// wrap_stringstream's stream() and str() return these.
+#include <sstream>
+#include <string>
+
 #endif
 
-// Outside the include guard: whichever inclusion first sees the module name
-// defines the function, once.
-#if defined(RAVIX_TEST_MODULE) && !defined(RAVIX_TEST_MODULE_INIT_DEFINED)
-#define RAVIX_TEST_MODULE_INIT_DEFINED
-ravix::unit_test::test_suite* init_unit_test_suite(int, char*[]) {
-    return ::ravix::unit_test::make_auto_test_tree(
-        ::ravix::unit_test::ut_detail::module_name(RAVIX_AUTO_DETAIL_STRINGIZE(RAVIX_TEST_MODULE)),
-        ::ravix::unit_test::runtime_config::test_to_run());
-}
-#endif
+// Outside the include guard, as in light.hpp.
+#include <ravix/test/module_init.hpp>

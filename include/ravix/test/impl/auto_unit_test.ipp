@@ -8,6 +8,7 @@
 #include <ravix/test/impl/suite_fixture_internal.hpp>
 #include <ravix/test/impl/test_skip_internal.hpp>
 #include <ravix/test/results_collector.hpp>
+#include <ravix/test/unit_test_parameters.hpp>
 #include <ravix/test/impl/test_selection_internal.hpp>
 #include <ravix/test/unit_test_suite.hpp>
 
@@ -412,11 +413,21 @@ auto_test_suite_end::auto_test_suite_end() {
         reg.open_suites.pop_back();
 }
 
+namespace {
+
+// The module name as written in RAVIX_TEST_MODULE, with surrounding quotes
+// removed when it was given as a string literal.
 const_string module_name(char const* stringized) {
     const_string name(stringized);
     if (name.size() >= 2 && name[0] == '"' && name[name.size() - 1] == '"')
         return const_string(name.begin() + 1, name.size() - 2);
     return name;
+}
+
+} // namespace
+
+test_suite* make_module_test_tree(char const* stringized) {
+    return make_auto_test_tree(module_name(stringized), runtime_config::test_to_run());
 }
 
 } // namespace ut_detail

@@ -12,6 +12,7 @@
 #include <exception>
 #include <memory>
 #include <ostream>
+#include <sstream>
 #include <streambuf>
 #include <string>
 #include <vector>
@@ -280,6 +281,42 @@ void check_report_base::add_argument_texts(char const* list_text, std::size_t ar
             os.write(pieces[i].first, pieces[i].second - pieces[i].first);
         else
             os << "argument " << i + 1;
+    }
+}
+
+namespace {
+
+template <check_type CT>
+void report_comparison_as(bool passed, shown_value l, shown_value r, char const* l_text,
+                          char const* r_text, char const* file_name, unsigned line_num,
+                          tool_level tl) {
+    check_report<CT> report(passed, file_name, line_num, tl);
+    if (report.shown() && !report.passed()) {
+        report.add_shown(l);
+        report.add_shown(r);
+    }
+    report.send(expression_text(l_text), value_text(report.value(0)), expression_text(r_text),
+                value_text(report.value(1)));
+}
+
+} // namespace
+
+void report_comparison_values(check_type ct, bool passed, shown_value l, shown_value r,
+                              char const* l_text, char const* r_text, char const* file_name,
+                              unsigned line_num, tool_level tl) {
+    switch (ct) {
+#define RAVIX_TT_COMPARISON(ct)                                                                    \
+    case ct:                                                                                       \
+        return report_comparison_as<ct>(passed, l, r, l_text, r_text, file_name, line_num, tl);
+        RAVIX_TT_COMPARISON(check_ne)
+        RAVIX_TT_COMPARISON(check_lt)
+        RAVIX_TT_COMPARISON(check_le)
+        RAVIX_TT_COMPARISON(check_gt)
+        RAVIX_TT_COMPARISON(check_ge)
+#undef RAVIX_TT_COMPARISON
+    default:
+        return report_comparison_as<check_equal>(passed, l, r, l_text, r_text, file_name, line_num,
+                                                 tl);
     }
 }
 

@@ -161,6 +161,18 @@ void print_floating(std::ostream& os, long double value) { write_shortest(os, va
 
 void print_unprintable(std::ostream& os) { os << "(no operator<< for this type)"; }
 
+void print_text(std::ostream& os, char const* text) { os << text; }
+
+void print_range_end(std::ostream& os, std::size_t count) {
+    os << ", ...} (" << count << " elements)";
+}
+
+unsigned long format_flags(std::ostream& os) { return static_cast<unsigned long>(os.flags()); }
+
+void restore_format_flags(std::ostream& os, unsigned long flags) {
+    os.flags(static_cast<std::ios_base::fmtflags>(flags));
+}
+
 void print_log_value<char>::operator()(std::ostream& os, char c) {
     if (std::isprint(static_cast<unsigned char>(c)))
         os << '\'' << c << '\'';

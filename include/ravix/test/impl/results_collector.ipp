@@ -13,6 +13,7 @@
 
 #include <deque>
 #include <map>
+#include <sstream>
 
 namespace ravix {
 namespace unit_test {

@@ -14,6 +14,7 @@
 #include <iostream>
 #include <map>
 #include <ostream>
+#include <sstream>
 
 namespace ravix {
 namespace unit_test {

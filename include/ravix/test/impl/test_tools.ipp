@@ -16,15 +16,27 @@
 #include <cstdarg>
 #include <cstring>
 #include <cwchar>
+#include <sstream>
 
 namespace ravix {
 namespace test_tools {
 
 basic_wrap_stringstream<char>& predicate_result::message() {
     if (!message_stream)
-        message_stream = std::make_shared<basic_wrap_stringstream<char>>();
+        message_stream = message_ptr(tt_detail::new_shared_message());
     return *message_stream;
 }
+
+namespace tt_detail {
+
+shared_message* new_shared_message() { return new shared_message{1, {}}; }
+
+void release_shared_message(shared_message* message) {
+    if (__atomic_sub_fetch(&message->refs, 1, __ATOMIC_ACQ_REL) == 0)
+        delete message;
+}
+
+} // namespace tt_detail
 
 namespace tt_detail {
 

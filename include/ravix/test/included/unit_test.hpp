@@ -49,11 +49,13 @@
 #include <ravix/test/impl/test_sharding.ipp>
 #include <ravix/test/impl/test_skip.ipp>
 #include <ravix/test/impl/test_tools.ipp>
+#include <ravix/test/impl/text_stream.ipp>
 #include <ravix/test/impl/unit_test_log.ipp>
 #include <ravix/test/impl/unit_test_main.ipp>
 #include <ravix/test/impl/unit_test_monitor.ipp>
 #include <ravix/test/impl/unit_test_parameters.ipp>
 #include <ravix/test/impl/unit_test_suite.ipp>
+#include <ravix/test/impl/wrap_stringstream.ipp>
 #include <ravix/test/impl/xml_log_formatter.ipp>
 #include <ravix/test/impl/xml_printer.ipp>
 #include <ravix/test/impl/xml_report_formatter.ipp>

@@ -1,0 +1,2 @@
+// Compiled unit of wrap_stringstream.
+#include <ravix/test/impl/wrap_stringstream.ipp>
