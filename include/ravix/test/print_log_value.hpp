@@ -7,10 +7,10 @@
 // The forms are found from what a type offers, never from which standard
 // headers were included, so that a type is shown the same way by every file
 // of a module: floating-point values, strings of char16_t, char32_t and
-// char8_t, smart pointers (element_type and get()), anything with an
-// operator<<, enumerations, optionals (has_value() and operator*), ranges
-// (begin and end, as members or found by their arguments) and tuples
-// (std::tuple_size and get).
+// char8_t, the standard smart pointers, anything with an operator<<, other
+// smart pointers (element_type and get()), enumerations, optionals (has_value() and operator*),
+// ranges (begin and end, as members or found by their arguments) and tuples (std::tuple_size and
+// get).
 #include <ravix/test/export.hpp>
 #include <ravix/test/index_list.hpp>
 #include <ravix/test/text_stream.hpp>
@@ -20,20 +20,24 @@
 #include <iosfwd>
 #include <type_traits>
 
-// Two names of the standard library are needed by name: std::tuple_size,
-// which tells tuples, and std::nullopt_t, shown as nullopt (it offers nothing
-// to find it by). Where the standard library is known to declare them
+// A few names of the standard library are needed by name: std::tuple_size,
+// which tells tuples; std::nullopt_t, shown as nullopt (it offers nothing to
+// find it by); and the standard smart pointers, whose operator<< needs the
+// whole stream. Where the standard library is known to declare them
 // plainly in namespace std they are declared here, which costs nothing;
 // elsewhere they come from their headers.
 #if defined(__GLIBCXX__) && !_GLIBCXX_INLINE_VERSION
 namespace std {
 template <typename T> struct tuple_size;
+template <typename T> class shared_ptr;
+template <typename T, typename D> class unique_ptr;
 #if __cplusplus >= 201703L
 struct nullopt_t;
 #define RAVIX_TT_HAS_NULLOPT 1
 #endif
 } // namespace std
 #else
+#include <memory>
 #include <utility>
 #if __cplusplus >= 201703L && defined(__has_include)
 #if __has_include(<optional>)
@@ -94,6 +98,14 @@ template <typename T>
 using is_unicode_string =
     is_unicode_char<typename std::remove_cv<typename string_char<T>::type>::type>;
 
+// The standard ones are shown as their pointer before any operator<< is
+// looked for; a type of the user's that merely looks like one keeps its own
+// operator<<.
+template <typename T> struct is_standard_smart_pointer : std::false_type {};
+template <typename T> struct is_standard_smart_pointer<std::shared_ptr<T>> : std::true_type {};
+template <typename T, typename D>
+struct is_standard_smart_pointer<std::unique_ptr<T, D>> : std::true_type {};
+
 template <typename T, typename = void> struct is_smart_pointer : std::false_type {};
 template <typename T>
 struct is_smart_pointer<
@@ -152,16 +164,18 @@ enum printing_kind_value {
 
 // A range that is also tuple-like (std::array) is shown as a range.
 template <typename T>
-using printing_kind = std::integral_constant<printing_kind_value,
-                                             std::is_floating_point<T>::value ? print_as_floating
-                                             : is_unicode_string<T>::value ? print_as_unicode_string
-                                             : is_smart_pointer<T>::value  ? print_as_smart_pointer
-                                             : has_output_operator<T>::value ? print_with_operator
-                                             : std::is_enum<T>::value        ? print_as_enum
-                                             : is_optional<T>::value         ? print_as_optional
-                                             : is_range<T>::value            ? print_as_range
-                                             : is_tuple_like<T>::value       ? print_as_tuple
-                                                                       : print_as_unprintable>;
+using printing_kind =
+    std::integral_constant<printing_kind_value,
+                           std::is_floating_point<T>::value      ? print_as_floating
+                           : is_unicode_string<T>::value         ? print_as_unicode_string
+                           : is_standard_smart_pointer<T>::value ? print_as_smart_pointer
+                           : has_output_operator<T>::value       ? print_with_operator
+                           : is_smart_pointer<T>::value          ? print_as_smart_pointer
+                           : std::is_enum<T>::value              ? print_as_enum
+                           : is_optional<T>::value               ? print_as_optional
+                           : is_range<T>::value                  ? print_as_range
+                           : is_tuple_like<T>::value             ? print_as_tuple
+                                                                 : print_as_unprintable>;
 
 template <printing_kind_value K>
 using printing_tag = std::integral_constant<printing_kind_value, K>;

@@ -38,6 +38,15 @@ struct digits : std::vector<int> {
     using std::vector<int>::vector;
 };
 
+// Looks like a smart pointer, but its own operator<< wins.
+struct handle {
+    typedef int element_type;
+    int* get() const { return nullptr; }
+    int id;
+    bool operator==(handle const& o) const { return id == o.id; }
+};
+std::ostream& operator<<(std::ostream& os, handle const& h) { return os << "handle #" << h.id; }
+
 } // namespace
 
 template <> struct ravix::test_tools::tt_detail::print_log_value<digits> {
@@ -111,6 +120,7 @@ void nested_values() {
 void users_choose_the_form() {
     RAVIX_CHECK_EQUAL((word_list{"a", "b"}), (word_list{"a"}));
     RAVIX_CHECK_EQUAL((digits{1, 2, 3}), (digits{1, 2}));
+    RAVIX_CHECK_EQUAL((handle{1}), (handle{2}));
     RAVIX_CHECK_EQUAL((point{1, 2}), (point{1, 3})); // no form at all
 }
 

@@ -46,6 +46,15 @@ template <> struct ravix::test_tools::tt_detail::print_log_value<digits> {
     void operator()(std::ostream& os, digits const& d);
 };
 
+// Looks like a smart pointer, but its own operator<< wins.
+struct handle {
+    typedef int element_type;
+    int* get() const { return nullptr; }
+    int id;
+    bool operator==(handle const& o) const { return id == o.id; }
+};
+std::ostream& operator<<(std::ostream& os, handle const& h);
+
 namespace {
 
 RAVIX_AUTO_TEST_CASE(characters_and_pointers) {
@@ -110,6 +119,7 @@ RAVIX_AUTO_TEST_CASE(nested_values) {
 RAVIX_AUTO_TEST_CASE(users_choose_the_form) {
     RAVIX_CHECK_EQUAL((word_list{"a", "b"}), (word_list{"a"}));
     RAVIX_CHECK_EQUAL((digits{1, 2, 3}), (digits{1, 2}));
+    RAVIX_CHECK_EQUAL((handle{1}), (handle{2}));
     RAVIX_CHECK_EQUAL((point{1, 2}), (point{1, 3})); // no form at all
 }
 

@@ -23,3 +23,10 @@ void ravix::test_tools::tt_detail::print_log_value<digits>::operator()(std::ostr
     for (int v : d)
         os << v;
 }
+
+struct handle {
+    typedef int element_type;
+    int* get() const { return nullptr; }
+    int id;
+};
+std::ostream& operator<<(std::ostream& os, handle const& h) { return os << "handle #" << h.id; }
