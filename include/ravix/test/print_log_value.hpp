@@ -8,9 +8,9 @@
 // headers were included, so that a type is shown the same way by every file
 // of a module: floating-point values, strings of char16_t, char32_t and
 // char8_t, the standard smart pointers, anything with an operator<<, other
-// smart pointers (element_type and get()), enumerations, optionals (has_value() and operator*),
-// ranges (begin and end, as members or found by their arguments) and tuples (std::tuple_size and
-// get).
+// smart pointers (element_type and get()), enumerations, optionals
+// (has_value() and operator*), ranges (begin and end, as members or found by
+// their arguments) and tuples (std::tuple_size and get).
 #include <ravix/test/export.hpp>
 #include <ravix/test/index_list.hpp>
 #include <ravix/test/text_stream.hpp>
