@@ -15,6 +15,7 @@
 #include <string>
 #include <typeinfo>
 
+#include <pthread.h>
 #include <setjmp.h>
 #include <signal.h>
 #include <sys/syscall.h>
@@ -80,22 +81,19 @@ public:
     // storage is the monitored thread's stack.
     static std::atomic<pid_t> s_monitored_thread;
 
-private:
-    friend class ravix::execution_monitor;
-    friend void monitored_signal_handler(int sig);
-    friend void monitored_terminate();
-    friend void ravix::detail::leave_monitored_call(int sig);
-
-    struct sigaction installed_action;
-    struct sigaction saved_actions[monitored_signal_count];
-    struct sigaction saved_alrm_action;
-    std::terminate_handler saved_terminate;
+    // What the monitored call and the signal handlers share.
     sigjmp_buf jump_target;
     // Why the monitored thread jumped back: its own signal, or
     // foreign_fault_jump.
     int volatile jump_reason;
     // The mask the call started with, restored after a jump back.
     sigset_t saved_mask;
+
+private:
+    struct sigaction installed_action;
+    struct sigaction saved_actions[monitored_signal_count];
+    struct sigaction saved_alrm_action;
+    std::terminate_handler saved_terminate;
     signal_handler* previous_handler;
     pid_t previous_monitored_thread;
     bool signals_set;
@@ -106,6 +104,21 @@ std::atomic<signal_handler*> signal_handler::s_active_handler{nullptr};
 std::atomic<pid_t> signal_handler::s_monitored_thread{0};
 
 pid_t current_thread() { return static_cast<pid_t>(syscall(SYS_gettid)); }
+
+// The calling thread's id, asked of the kernel once per thread: a run makes
+// one monitored call per test case. Not for signal context, where a first
+// use of this thread-local storage could allocate.
+thread_local pid_t t_own_thread = 0;
+
+pid_t own_thread() {
+    if (t_own_thread == 0)
+        t_own_thread = current_thread();
+    return t_own_thread;
+}
+
+// The child of a fork is another thread, with another id.
+void forget_own_thread() { t_own_thread = 0; }
+int const s_thread_id_reset_registered = pthread_atfork(nullptr, nullptr, &forget_own_thread);
 
 // A fault of another thread than the monitored one ends the run: that
 // thread can neither return from its handler (a synchronous fault would
@@ -212,11 +225,11 @@ void ensure_alternate_stack() {
 }
 
 signal_handler::signal_handler(bool catch_system_errors, int timeout)
-    : installed_action(), saved_actions(), saved_alrm_action(), saved_terminate(nullptr),
-      jump_reason(0), previous_handler(s_active_handler.load()),
+    : jump_reason(0), installed_action(), saved_actions(), saved_alrm_action(),
+      saved_terminate(nullptr), previous_handler(s_active_handler.load()),
       previous_monitored_thread(s_monitored_thread.load()), signals_set(catch_system_errors),
       timeout_set(timeout > 0) {
-    s_monitored_thread.store(current_thread());
+    s_monitored_thread.store(own_thread());
     s_active_handler.store(this);
 
     if (signals_set || timeout_set) {
@@ -333,54 +346,67 @@ execution_exception describe(execution_exception::error_code code, unit_test::co
     return describe_into(report_buffer, code, prefix, text);
 }
 
-// Describes the exception being handled into failure; false when it is
-// execution_aborted, which ends a call quietly. An execution_exception is
+// How a call whose exceptions were translated ended.
+enum class call_end { returned, aborted, described };
+
+// Calls call and describes into failure whatever escapes it: aborted for
+// execution_aborted, which ends a call quietly; an execution_exception is
 // described already and leaves as it is. Derived types come before their
-// bases: the first matching clause wins.
-bool describe_active_exception(execution_exception& failure, char (&buffer)[512] = report_buffer) {
+// bases: the first matching clause wins. Catching around the call itself
+// spares an escaping exception the second unwind that a rethrow would cost.
+template <typename Call>
+call_end translate_escaped(Call const& call, execution_exception& failure, char (&buffer)[512]) {
     execution_exception::error_code const cpp_failure = execution_exception::cpp_exception_failure;
     try {
-        throw;
+        call();
+        return call_end::returned;
     } catch (execution_aborted const&) {
-        return false;
+        return call_end::aborted;
     } catch (char const* ex) {
-        failure = describe(cpp_failure, "C string: ", ex);
+        failure = describe_into(buffer, cpp_failure, "C string: ", ex);
     } catch (std::string const& ex) {
-        failure = describe(cpp_failure, "std::string: ", ex);
+        failure = describe_into(buffer, cpp_failure, "std::string: ", ex);
     } catch (std::bad_alloc const& ex) {
-        failure = describe(cpp_failure, "std::bad_alloc: ", ex.what());
+        failure = describe_into(buffer, cpp_failure, "std::bad_alloc: ", ex.what());
     } catch (std::bad_cast const& ex) {
-        failure = describe(cpp_failure, "std::bad_cast: ", ex.what());
+        failure = describe_into(buffer, cpp_failure, "std::bad_cast: ", ex.what());
     } catch (std::bad_typeid const& ex) {
-        failure = describe(cpp_failure, "std::bad_typeid: ", ex.what());
+        failure = describe_into(buffer, cpp_failure, "std::bad_typeid: ", ex.what());
     } catch (std::bad_exception const& ex) {
-        failure = describe(cpp_failure, "std::bad_exception: ", ex.what());
+        failure = describe_into(buffer, cpp_failure, "std::bad_exception: ", ex.what());
     } catch (std::domain_error const& ex) {
-        failure = describe(cpp_failure, "std::domain_error: ", ex.what());
+        failure = describe_into(buffer, cpp_failure, "std::domain_error: ", ex.what());
     } catch (std::invalid_argument const& ex) {
-        failure = describe(cpp_failure, "std::invalid_argument: ", ex.what());
+        failure = describe_into(buffer, cpp_failure, "std::invalid_argument: ", ex.what());
     } catch (std::length_error const& ex) {
-        failure = describe(cpp_failure, "std::length_error: ", ex.what());
+        failure = describe_into(buffer, cpp_failure, "std::length_error: ", ex.what());
     } catch (std::out_of_range const& ex) {
-        failure = describe(cpp_failure, "std::out_of_range: ", ex.what());
+        failure = describe_into(buffer, cpp_failure, "std::out_of_range: ", ex.what());
     } catch (std::range_error const& ex) {
-        failure = describe(cpp_failure, "std::range_error: ", ex.what());
+        failure = describe_into(buffer, cpp_failure, "std::range_error: ", ex.what());
     } catch (std::overflow_error const& ex) {
-        failure = describe(cpp_failure, "std::overflow_error: ", ex.what());
+        failure = describe_into(buffer, cpp_failure, "std::overflow_error: ", ex.what());
     } catch (std::underflow_error const& ex) {
-        failure = describe(cpp_failure, "std::underflow_error: ", ex.what());
+        failure = describe_into(buffer, cpp_failure, "std::underflow_error: ", ex.what());
     } catch (std::logic_error const& ex) {
-        failure = describe(cpp_failure, "std::logic_error: ", ex.what());
+        failure = describe_into(buffer, cpp_failure, "std::logic_error: ", ex.what());
     } catch (std::runtime_error const& ex) {
-        failure = describe(cpp_failure, "std::runtime_error: ", ex.what());
+        failure = describe_into(buffer, cpp_failure, "std::runtime_error: ", ex.what());
     } catch (std::exception const& ex) {
-        failure = describe(cpp_failure, "std::exception: ", ex.what());
+        failure = describe_into(buffer, cpp_failure, "std::exception: ", ex.what());
     } catch (execution_exception const&) {
         throw;
     } catch (...) {
         failure = describe_into(buffer, cpp_failure, "unknown type", unit_test::const_string());
     }
-    return true;
+    return call_end::described;
+}
+
+// For a caller already inside a handler: describes the exception being
+// handled, by rethrowing it into the same table; false when it is
+// execution_aborted.
+bool describe_active_exception(execution_exception& failure, char (&buffer)[512]) {
+    return translate_escaped([] { throw; }, failure, buffer) != call_end::aborted;
 }
 
 } // namespace
@@ -419,6 +445,47 @@ void describe_terminate_cause() {
 } // namespace
 } // namespace detail
 
+namespace detail {
+
+// The handler lives inside the translated call, so it is destroyed, and the
+// previous actions are back, before what escaped is described; the table's
+// handlers catch the body's exception as it is first thrown.
+bool execute_monitored(monitored_call call, bool catch_system_errors, int timeout, int& result,
+                       execution_exception& failure) {
+    // Written after the jump target is recorded and read after a jump back,
+    // so they must live in memory rather than in registers.
+    int volatile jumped = 0;
+    int volatile returned = 0;
+
+    call_end const end = translate_escaped(
+        [&] {
+            signal_handler local_handler(catch_system_errors, timeout);
+            if (sigsetjmp(local_handler.jump_target, 0) == 0) {
+                returned = call.invoke(call.target);
+            } else {
+                jumped = local_handler.jump_reason;
+                // Back by a jump: the caught signal is still blocked as while
+                // its handler ran, and std::terminate's state is left half-done.
+                sigprocmask(SIG_SETMASK, &local_handler.saved_mask, nullptr);
+                reset_terminate_after_jump();
+            }
+        },
+        failure, report_buffer);
+    if (end != call_end::returned) {
+        result = 0;
+        return end == call_end::aborted;
+    }
+    if (jumped != 0) {
+        jump_description const d = describe_jump(jumped);
+        failure = describe(d.code, d.message, d.suffix);
+        return false;
+    }
+    result = returned;
+    return true;
+}
+
+} // namespace detail
+
 execution_monitor::execution_monitor() : m_call_wrapper(nullptr) {}
 
 execution_monitor::execution_monitor(call_wrapper* wrapper) : m_call_wrapper(wrapper) {}
@@ -434,41 +501,34 @@ int execution_monitor::execute(unit_test::callback0<int> const& F, bool catch_sy
     return result;
 }
 
-// The handler lives inside the try block, so it is destroyed, and the
-// previous actions are back, before what escaped is described. One frame
-// both holds the handler and catches: an escaping exception then unwinds
-// straight to its handler.
+namespace {
+
+struct wrapped_call {
+    call_wrapper& wrapper;
+    unit_test::callback0<int> const& F;
+};
+
+int call_through_wrapper(void* target) {
+    wrapped_call const& w = *static_cast<wrapped_call const*>(target);
+    return w.wrapper.call(w.F);
+}
+
+int call_callback(void* target) {
+    return (*static_cast<unit_test::callback0<int> const*>(target))();
+}
+
+} // namespace
+
 bool execution_monitor::execute_described(unit_test::callback0<int> const& F,
                                           bool catch_system_errors, int timeout, int& result,
                                           execution_exception& failure) {
-    // Written after the jump target is recorded and read after a jump back,
-    // so they must live in memory rather than in registers.
-    int volatile jumped = 0;
-    int volatile returned = 0;
-
-    try {
-        detail::signal_handler local_handler(catch_system_errors, timeout);
-
-        if (sigsetjmp(local_handler.jump_target, 0) == 0) {
-            returned = m_call_wrapper ? m_call_wrapper->call(F) : F();
-        } else {
-            jumped = local_handler.jump_reason;
-            // Back by a jump: the caught signal is still blocked as while its
-            // handler ran, and std::terminate's state is left half-done.
-            sigprocmask(SIG_SETMASK, &local_handler.saved_mask, nullptr);
-            detail::reset_terminate_after_jump();
-        }
-    } catch (...) {
-        result = 0;
-        return !describe_active_exception(failure);
+    if (m_call_wrapper) {
+        wrapped_call w{*m_call_wrapper, F};
+        return detail::execute_monitored({&call_through_wrapper, &w}, catch_system_errors, timeout,
+                                         result, failure);
     }
-    if (jumped != 0) {
-        detail::jump_description const d = detail::describe_jump(jumped);
-        failure = describe(d.code, d.message, d.suffix);
-        return false;
-    }
-    result = returned;
-    return true;
+    return detail::execute_monitored({&call_callback, const_cast<unit_test::callback0<int>*>(&F)},
+                                     catch_system_errors, timeout, result, failure);
 }
 
 void detect_memory_leak(long) {}

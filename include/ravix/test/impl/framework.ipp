@@ -81,13 +81,18 @@ public:
     }
 
     // The fast path of passing checks is open while no observer needs to see
-    // each passed assertion.
-    void reconsider_fast_pass() {
+    // each passed assertion; a test case's time is taken while one uses it.
+    void reconsider_observer_needs() {
         bool open = true;
-        for (test_observer const* to : observers)
+        bool timed = false;
+        for (test_observer const* to : observers) {
             if (to->needs_passed_assertions())
                 open = false;
+            if (to->needs_elapsed_time())
+                timed = true;
+        }
         test_tools::tt_detail::fast_pass::set_open(open);
+        times_needed.store(timed, std::memory_order_relaxed);
     }
 
     // Under the events lock: a check of another thread reads it there.
@@ -119,6 +124,8 @@ public:
     // While a suite fixture runs, the current test case: the suite's name
     // and id, so its failures are the suite's own.
     test_case const* fixture_stand_in = nullptr;
+    // Whether an observer uses the elapsed time of a test case.
+    std::atomic<bool> times_needed{false};
 };
 
 namespace {
@@ -184,7 +191,10 @@ void framework_impl::visit(test_case const& tc) {
 
     notify([&](test_observer& to) { to.test_unit_start(tc); });
 
-    std::clock_t const start = std::clock();
+    // The processor clock costs a system call each time: it is read only
+    // for an observer that uses the time.
+    bool const timed = times_needed.load(std::memory_order_relaxed);
+    std::clock_t const start = timed ? std::clock() : 0;
     unsigned long const saved_case_id = current_case_id;
     // What was counted until now belongs to the test case that ran until now
     // (one that started a run of its own), or to none.
@@ -196,9 +206,12 @@ void framework_impl::visit(test_case const& tc) {
     hand_over_fast_passes();
     ut_detail::body_running(outer_body);
 
-    std::clock_t const stop = std::clock();
-    unsigned long const elapsed =
-        static_cast<unsigned long>(static_cast<double>(stop - start) / CLOCKS_PER_SEC * 1000000.0);
+    // An observer that came to need the time during the test case gets 0,
+    // as for a test case too short to measure.
+    unsigned long elapsed = 0;
+    if (timed && times_needed.load(std::memory_order_relaxed))
+        elapsed = static_cast<unsigned long>(static_cast<double>(std::clock() - start) /
+                                             CLOCKS_PER_SEC * 1000000.0);
 
     bool const fatal = result <= unit_test_monitor_t::result_fatal_error ||
                        ut_detail::termination_requested() != 0;
@@ -343,18 +356,18 @@ test_case const& current_test_case() {
 void register_observer(test_observer& to) {
     ut_detail::events_guard const guard;
     s_frk_impl().observers.push_back(&to);
-    s_frk_impl().reconsider_fast_pass();
+    s_frk_impl().reconsider_observer_needs();
 }
 
 void reset_observers() {
     ut_detail::events_guard const guard;
     s_frk_impl().observers.clear();
-    s_frk_impl().reconsider_fast_pass();
+    s_frk_impl().reconsider_observer_needs();
 }
 
 void observer_needs_changed() {
     ut_detail::events_guard const guard;
-    s_frk_impl().reconsider_fast_pass();
+    s_frk_impl().reconsider_observer_needs();
 }
 
 namespace {

@@ -48,9 +48,11 @@ struct unit_test_log_impl {
     // set_formatter finished the open entry in the formatter it replaced:
     // the next piece starts it again in the new one.
     bool restart_in_new_formatter;
-    // The needs_passed_assertions answer the framework last heard; the
-    // threshold starts above log_success, with no entry open.
+    // The needs_passed_assertions and needs_elapsed_time answers the
+    // framework last heard; the threshold starts above log_success and
+    // log_test_suite, with no entry open.
     bool needs_told = false;
+    bool times_told = false;
     log_entry_data entry_data;
     log_checkpoint_data checkpoint_data;
 };
@@ -98,13 +100,18 @@ bool opens_without_text(log_level level) {
     return level >= log_warning && level <= log_fatal_error;
 }
 
+bool shows_unit_events() { return s_log_impl().threshold_level <= log_test_suite; }
+
 // The framework keeps passing checks away from the log only while it would
-// drop them and no entry is open: it is told whenever that changes.
+// drop them and no entry is open, and test case times while the log shows
+// no unit events: it is told whenever either changes.
 void tell_needs(unit_test_log_impl& impl) {
     bool const needs = impl.threshold_level <= log_success || impl.entry_in_progress;
-    if (needs == impl.needs_told)
+    bool const times = shows_unit_events();
+    if (needs == impl.needs_told && times == impl.times_told)
         return;
     impl.needs_told = needs;
+    impl.times_told = times;
     framework::observer_needs_changed();
 }
 
@@ -122,8 +129,6 @@ void close_entry(unit_test_log_impl& impl) {
     impl.formatter_entry_open = false;
     impl.restart_in_new_formatter = false;
 }
-
-bool shows_unit_events() { return s_log_impl().threshold_level <= log_test_suite; }
 
 } // namespace
 
@@ -253,6 +258,8 @@ bool unit_test_log_t::needs_passed_assertions() const {
     unit_test_log_impl const& impl = s_log_impl();
     return impl.threshold_level <= log_success || impl.entry_in_progress;
 }
+
+bool unit_test_log_t::needs_elapsed_time() const { return shows_unit_events(); }
 
 void unit_test_log_t::set_format(output_format of) {
     if (s_log_impl().entry_in_progress)
