@@ -90,7 +90,6 @@ public:
     sigset_t saved_mask;
 
 private:
-    struct sigaction installed_action;
     struct sigaction saved_actions[monitored_signal_count];
     struct sigaction saved_alrm_action;
     std::terminate_handler saved_terminate;
@@ -224,32 +223,38 @@ void ensure_alternate_stack() {
     sigaltstack(&wanted, nullptr);
 }
 
+// The action the monitor installs, for memory faults on the alternate stack.
+struct sigaction monitor_action(bool memory_fault) {
+    struct sigaction action;
+    std::memset(&action, 0, sizeof action);
+    action.sa_handler = &monitored_signal_handler;
+    action.sa_flags = memory_fault ? SA_ONSTACK : 0;
+    sigemptyset(&action.sa_mask);
+    return action;
+}
+
+// The saved actions are written by the calls that install ours before they
+// are read, so they are left uninitialised here.
 signal_handler::signal_handler(bool catch_system_errors, int timeout)
-    : jump_reason(0), installed_action(), saved_actions(), saved_alrm_action(),
-      saved_terminate(nullptr), previous_handler(s_active_handler.load()),
+    : jump_reason(0), saved_terminate(nullptr), previous_handler(s_active_handler.load()),
       previous_monitored_thread(s_monitored_thread.load()), signals_set(catch_system_errors),
       timeout_set(timeout > 0) {
     s_monitored_thread.store(own_thread());
     s_active_handler.store(this);
 
-    if (signals_set || timeout_set) {
-        installed_action.sa_handler = &monitored_signal_handler;
-        installed_action.sa_flags = 0;
-        sigemptyset(&installed_action.sa_mask);
-    }
+    static struct sigaction const plain = monitor_action(false);
     if (signals_set) {
+        static struct sigaction const on_alternate_stack = monitor_action(true);
         // Only a memory fault can come from an exhausted stack.
         ensure_alternate_stack();
-        for (std::size_t i = 0; i < monitored_signal_count; ++i) {
-            struct sigaction action = installed_action;
-            if (s_monitored_signals[i].memory_fault)
-                action.sa_flags |= SA_ONSTACK;
-            sigaction(s_monitored_signals[i].number, &action, &saved_actions[i]);
-        }
+        for (std::size_t i = 0; i < monitored_signal_count; ++i)
+            sigaction(s_monitored_signals[i].number,
+                      s_monitored_signals[i].memory_fault ? &on_alternate_stack : &plain,
+                      &saved_actions[i]);
         saved_terminate = std::set_terminate(&monitored_terminate);
     }
     if (timeout_set) {
-        sigaction(SIGALRM, &installed_action, &saved_alrm_action);
+        sigaction(SIGALRM, &plain, &saved_alrm_action);
         alarm(static_cast<unsigned>(timeout));
     }
     // A body that left a monitored signal blocked must not disarm the next

@@ -189,40 +189,52 @@ void framework_impl::visit(test_case const& tc) {
         return;
     }
 
-    notify([&](test_observer& to) { to.test_unit_start(tc); });
-
+    // The events lock is taken once for the start and once for the end, the
+    // observers' calls and the current test case's change together.
     // The processor clock costs a system call each time: it is read only
     // for an observer that uses the time.
     bool const timed = times_needed.load(std::memory_order_relaxed);
-    std::clock_t const start = timed ? std::clock() : 0;
-    unsigned long const saved_case_id = current_case_id;
-    // What was counted until now belongs to the test case that ran until now
-    // (one that started a run of its own), or to none.
-    hand_over_fast_passes();
-    set_current_case(tc.id);
+    std::clock_t start = 0;
+    unsigned long saved_case_id = invalid_unit_id;
+    {
+        ut_detail::events_guard const guard;
+        notify([&](test_observer& to) { to.test_unit_start(tc); });
+        if (timed)
+            start = std::clock();
+        saved_case_id = current_case_id;
+        // What was counted until now belongs to the test case that ran until
+        // now (one that started a run of its own), or to none.
+        hand_over_fast_passes();
+        current_case_id = tc.id;
+    }
 
     test_case const* const outer_body = ut_detail::body_running(&tc);
     int const result = unit_test_monitor.execute_and_translate(tc);
-    hand_over_fast_passes();
-    ut_detail::body_running(outer_body);
+    bool fatal = false;
+    {
+        ut_detail::events_guard const guard;
+        hand_over_fast_passes();
+        ut_detail::body_running(outer_body);
 
-    // An observer that came to need the time during the test case gets 0,
-    // as for a test case too short to measure.
-    unsigned long elapsed = 0;
-    if (timed && times_needed.load(std::memory_order_relaxed))
-        elapsed = static_cast<unsigned long>(static_cast<double>(std::clock() - start) /
-                                             CLOCKS_PER_SEC * 1000000.0);
+        // An observer that came to need the time during the test case gets
+        // 0, as for a test case too short to measure.
+        unsigned long elapsed = 0;
+        if (timed && times_needed.load(std::memory_order_relaxed))
+            elapsed = static_cast<unsigned long>(static_cast<double>(std::clock() - start) /
+                                                 CLOCKS_PER_SEC * 1000000.0);
 
-    bool const fatal = result <= unit_test_monitor_t::result_fatal_error ||
-                       ut_detail::termination_requested() != 0;
-    if (fatal)
-        notify([](test_observer& to) { to.test_aborted(); });
+        fatal = result <= unit_test_monitor_t::result_fatal_error ||
+                ut_detail::termination_requested() != 0;
+        if (fatal)
+            notify([](test_observer& to) { to.test_aborted(); });
 
-    notify([&](test_observer& to) { to.test_unit_finish(tc, elapsed); });
-    ut_detail::test_case_finished(tc);
+        notify([&](test_observer& to) { to.test_unit_finish(tc, elapsed); });
+        ut_detail::test_case_finished(tc);
+        current_case_id = saved_case_id;
+    }
+    // Outside the lock: it registers with std::atexit, whose lock a thread
+    // calling exit holds while its handler waits for the events lock.
     ut_detail::arm_exit_guard();
-
-    set_current_case(saved_case_id);
 
     if (fatal)
         throw test_aborted();
