@@ -354,16 +354,21 @@ execution_exception describe(execution_exception::error_code code, unit_test::co
 // How a call whose exceptions were translated ended.
 enum class call_end { returned, aborted, described };
 
-// Calls call and describes into failure whatever escapes it: aborted for
-// execution_aborted, which ends a call quietly; an execution_exception is
-// described already and leaves as it is. Derived types come before their
-// bases: the first matching clause wins. Catching around the call itself
-// spares an escaping exception the second unwind that a rethrow would cost.
-template <typename Call>
-call_end translate_escaped(Call const& call, execution_exception& failure, char (&buffer)[512]) {
+// Builds a Scope from args, calls call with it and describes into failure
+// whatever escapes: aborted for execution_aborted, which ends a call
+// quietly; an execution_exception is described already and leaves as it is.
+// Derived types come before their bases: the first matching clause wins.
+// Catching around the call itself spares an escaping exception the second
+// unwind that a rethrow would cost; and the scope, whose destructor undoes
+// what the call set up, is destroyed by the very frame that catches, so the
+// unwind does not stop on its way for that destructor alone.
+template <typename Scope, typename Call, typename... Args>
+call_end translate_escaped(Call const& call, execution_exception& failure, char (&buffer)[512],
+                           Args... args) {
     execution_exception::error_code const cpp_failure = execution_exception::cpp_exception_failure;
     try {
-        call();
+        Scope scope(args...);
+        call(scope);
         return call_end::returned;
     } catch (execution_aborted const&) {
         return call_end::aborted;
@@ -410,8 +415,11 @@ call_end translate_escaped(Call const& call, execution_exception& failure, char 
 // For a caller already inside a handler: describes the exception being
 // handled, by rethrowing it into the same table; false when it is
 // execution_aborted.
+struct no_scope {};
+
 bool describe_active_exception(execution_exception& failure, char (&buffer)[512]) {
-    return translate_escaped([] { throw; }, failure, buffer) != call_end::aborted;
+    return translate_escaped<no_scope>([](no_scope&) { throw; }, failure, buffer) !=
+           call_end::aborted;
 }
 
 } // namespace
@@ -451,22 +459,25 @@ void describe_terminate_cause() {
 } // namespace detail
 
 namespace detail {
+namespace {
 
-// The handler lives inside the translated call, so it is destroyed, and the
+// The handler is the translated call's scope, so it is destroyed, and the
 // previous actions are back, before what escaped is described; the table's
-// handlers catch the body's exception as it is first thrown.
-bool execute_monitored(monitored_call call, bool catch_system_errors, int timeout, int& result,
-                       execution_exception& failure) {
+// handlers catch the body's exception as it is first thrown. call returns
+// an int, and is inlined where the jump target is recorded: one frame less
+// for an escaping exception to unwind.
+template <typename Call>
+bool run_monitored(Call const& call, bool catch_system_errors, int timeout, int& result,
+                   execution_exception& failure) {
     // Written after the jump target is recorded and read after a jump back,
     // so they must live in memory rather than in registers.
     int volatile jumped = 0;
     int volatile returned = 0;
 
-    call_end const end = translate_escaped(
-        [&] {
-            signal_handler local_handler(catch_system_errors, timeout);
+    call_end const end = translate_escaped<signal_handler>(
+        [&](signal_handler& local_handler) {
             if (sigsetjmp(local_handler.jump_target, 0) == 0) {
-                returned = call.invoke(call.target);
+                returned = call();
             } else {
                 jumped = local_handler.jump_reason;
                 // Back by a jump: the caught signal is still blocked as while
@@ -475,7 +486,7 @@ bool execute_monitored(monitored_call call, bool catch_system_errors, int timeou
                 reset_terminate_after_jump();
             }
         },
-        failure, report_buffer);
+        failure, report_buffer, catch_system_errors, timeout);
     if (end != call_end::returned) {
         result = 0;
         return end == call_end::aborted;
@@ -487,6 +498,19 @@ bool execute_monitored(monitored_call call, bool catch_system_errors, int timeou
     }
     result = returned;
     return true;
+}
+
+} // namespace
+
+bool execute_monitored(unit_test::callback0<unit_test::ut_detail::unused> const& body,
+                       bool catch_system_errors, int timeout, int& result,
+                       execution_exception& failure) {
+    return run_monitored(
+        [&body] {
+            body();
+            return 0;
+        },
+        catch_system_errors, timeout, result, failure);
 }
 
 } // namespace detail
@@ -506,34 +530,14 @@ int execution_monitor::execute(unit_test::callback0<int> const& F, bool catch_sy
     return result;
 }
 
-namespace {
-
-struct wrapped_call {
-    call_wrapper& wrapper;
-    unit_test::callback0<int> const& F;
-};
-
-int call_through_wrapper(void* target) {
-    wrapped_call const& w = *static_cast<wrapped_call const*>(target);
-    return w.wrapper.call(w.F);
-}
-
-int call_callback(void* target) {
-    return (*static_cast<unit_test::callback0<int> const*>(target))();
-}
-
-} // namespace
-
 bool execution_monitor::execute_described(unit_test::callback0<int> const& F,
                                           bool catch_system_errors, int timeout, int& result,
                                           execution_exception& failure) {
-    if (m_call_wrapper) {
-        wrapped_call w{*m_call_wrapper, F};
-        return detail::execute_monitored({&call_through_wrapper, &w}, catch_system_errors, timeout,
-                                         result, failure);
-    }
-    return detail::execute_monitored({&call_callback, const_cast<unit_test::callback0<int>*>(&F)},
+    if (call_wrapper* const wrapper = m_call_wrapper)
+        return detail::run_monitored([wrapper, &F] { return wrapper->call(F); },
                                      catch_system_errors, timeout, result, failure);
+    return detail::run_monitored([&F] { return F(); }, catch_system_errors, timeout, result,
+                                 failure);
 }
 
 void detect_memory_leak(long) {}

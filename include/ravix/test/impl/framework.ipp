@@ -82,16 +82,19 @@ public:
 
     // The fast path of passing checks is open while no observer needs to see
     // each passed assertion; a test case's time is taken while one uses it.
-    void reconsider_observer_needs() {
+    void reconsider_fast_pass() {
         bool open = true;
-        bool timed = false;
-        for (test_observer const* to : observers) {
+        for (test_observer const* to : observers)
             if (to->needs_passed_assertions())
                 open = false;
+        test_tools::tt_detail::fast_pass::set_open(open);
+    }
+    void reconsider_observer_needs() {
+        reconsider_fast_pass();
+        bool timed = false;
+        for (test_observer const* to : observers)
             if (to->needs_elapsed_time())
                 timed = true;
-        }
-        test_tools::tt_detail::fast_pass::set_open(open);
         times_needed.store(timed, std::memory_order_relaxed);
     }
 
@@ -178,6 +181,10 @@ events_guard::events_guard() { s_events_lock().lock(); }
 events_guard::~events_guard() { s_events_lock().unlock(); }
 void release_events_lock_after_jump() { s_events_lock().release_if_owned(); }
 void hand_over_fast_passes() { s_frk_impl().hand_over_fast_passes(); }
+void passed_assertion_needs_changed() {
+    events_guard const guard;
+    s_frk_impl().reconsider_fast_pass();
+}
 } // namespace ut_detail
 
 void framework_impl::visit(test_case const& tc) {

@@ -4,6 +4,7 @@
 
 #include <ravix/test/execution_monitor.hpp>
 #include <ravix/test/framework.hpp>
+#include <ravix/test/impl/framework_internal.hpp>
 #include <ravix/test/impl/fast_pass.hpp>
 #include <ravix/test/impl/run_control.hpp>
 #include <ravix/test/impl/stream_format.hpp>
@@ -100,18 +101,26 @@ bool opens_without_text(log_level level) {
     return level >= log_warning && level <= log_fatal_error;
 }
 
-bool shows_unit_events() { return s_log_impl().threshold_level <= log_test_suite; }
-
 // The framework keeps passing checks away from the log only while it would
-// drop them and no entry is open, and test case times while the log shows
-// no unit events: it is told whenever either changes.
+// drop them and no entry is open: it is told whenever that changes.
 void tell_needs(unit_test_log_impl& impl) {
     bool const needs = impl.threshold_level <= log_success || impl.entry_in_progress;
-    bool const times = shows_unit_events();
-    if (needs == impl.needs_told && times == impl.times_told)
+    if (needs == impl.needs_told)
         return;
     impl.needs_told = needs;
+    ut_detail::passed_assertion_needs_changed();
+}
+
+// And it takes test case times only while the log shows unit events, which
+// only the threshold changes.
+void tell_threshold_needs(unit_test_log_impl& impl) {
+    bool const times = impl.threshold_level <= log_test_suite;
+    if (times == impl.times_told) {
+        tell_needs(impl);
+        return;
+    }
     impl.times_told = times;
+    impl.needs_told = impl.threshold_level <= log_success || impl.entry_in_progress;
     framework::observer_needs_changed();
 }
 
@@ -129,6 +138,8 @@ void close_entry(unit_test_log_impl& impl) {
     impl.formatter_entry_open = false;
     impl.restart_in_new_formatter = false;
 }
+
+bool shows_unit_events() { return s_log_impl().threshold_level <= log_test_suite; }
 
 } // namespace
 
@@ -251,7 +262,7 @@ void unit_test_log_t::set_threshold_level(log_level lev) {
         return;
     impl.threshold_level = lev;
     test_tools::tt_detail::fast_pass::log_threshold_changed(lev);
-    tell_needs(impl);
+    tell_threshold_needs(impl);
 }
 
 bool unit_test_log_t::needs_passed_assertions() const {

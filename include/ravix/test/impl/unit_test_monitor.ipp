@@ -17,12 +17,6 @@ namespace unit_test {
 
 namespace {
 
-// Runs a test case body, which returns nothing, as a monitored call.
-int call_body(void* body) {
-    (*static_cast<callback0<ut_detail::unused> const*>(body))();
-    return 0;
-}
-
 int translate(execution_exception::error_code code) {
     switch (code) {
     case execution_exception::no_failure:
@@ -48,9 +42,7 @@ int unit_test_monitor_t::execute_and_translate(test_case const& tc) {
     try {
         // The runner is built without a call wrapper, so the body needs no
         // callback of its own around it.
-        detail::monitored_call const body = {&call_body,
-                                             const_cast<callback0<ut_detail::unused>*>(&tc.body)};
-        if (detail::execute_monitored(body, runtime_config::catch_sys_errors(),
+        if (detail::execute_monitored(tc.body, runtime_config::catch_sys_errors(),
                                       static_cast<int>(tc.timeout), result, failure)) {
             ut_detail::settle_skip(tc);
             return result_ok;
