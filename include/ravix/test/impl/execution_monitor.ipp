@@ -412,11 +412,12 @@ call_end translate_escaped(Call const& call, execution_exception& failure, char 
     return call_end::described;
 }
 
+// What a translated call sets up when it sets up nothing.
+struct no_scope {};
+
 // For a caller already inside a handler: describes the exception being
 // handled, by rethrowing it into the same table; false when it is
 // execution_aborted.
-struct no_scope {};
-
 bool describe_active_exception(execution_exception& failure, char (&buffer)[512]) {
     return translate_escaped<no_scope>([](no_scope&) { throw; }, failure, buffer) !=
            call_end::aborted;

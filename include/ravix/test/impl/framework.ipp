@@ -196,8 +196,8 @@ void framework_impl::visit(test_case const& tc) {
         return;
     }
 
-    // The events lock is taken once for the start and once for the end, the
-    // observers' calls and the current test case's change together.
+    // The events lock is taken once for the start and once for the end: the
+    // observers hear of them and the current test case changes together.
     // The processor clock costs a system call each time: it is read only
     // for an observer that uses the time.
     bool const timed = times_needed.load(std::memory_order_relaxed);
