@@ -1,5 +1,6 @@
-// Per-test-case cost of registering and running trivial test cases, with
-// the library's own observers in place and the log and report going to a
+// Per-test-case cost of registering and running trivial test cases (and
+// throwing ones, and trivial ones whose times are logged), with the
+// library's own observers in place and the log and report going to a
 // null stream. Flat cost from 1,000 to 100,000 test cases shows that
 // registration, lookup, the walks, the summing of suites and the report do
 // not grow with the tree.
@@ -13,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <ostream>
+#include <stdexcept>
 #include <streambuf>
 
 using namespace ravix::unit_test;
@@ -20,6 +22,8 @@ using namespace ravix::unit_test;
 namespace {
 
 void trivial_body() {}
+
+void throwing_body() { throw std::runtime_error("escaped"); }
 
 using bench::install_observers_once;
 
@@ -65,6 +69,36 @@ void register_and_run_chained_suites(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// Test cases whose bodies throw: the escaped exception's one unwind to the
+// runner's table of exception kinds, and its logged description.
+void run_throwing(benchmark::State& state) {
+    install_observers_once();
+    unsigned long const cases = static_cast<unsigned long>(state.range(0));
+    for (auto _ : state) {
+        test_suite* suite = new test_suite("bench");
+        for (unsigned long i = 0; i < cases; ++i)
+            suite->add(new test_case("throwing", &throwing_body));
+        framework::run(suite, false);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// As register_and_run with the log showing unit events, which gives each
+// test case's processor time: the clock is read only then.
+void run_with_unit_times(benchmark::State& state) {
+    install_observers_once();
+    unit_test_log.set_threshold_level(log_test_suite);
+    unsigned long const cases = static_cast<unsigned long>(state.range(0));
+    for (auto _ : state) {
+        test_suite* suite = new test_suite("bench");
+        for (unsigned long i = 0; i < cases; ++i)
+            suite->add(new test_case("trivial", &trivial_body));
+        framework::run(suite, false);
+    }
+    unit_test_log.set_threshold_level(log_error);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 // A top suite over suites of 100 test cases each. The report's indentation
 // grows with depth, so its cost is shown on a tree of fixed depth.
 void detailed_report(benchmark::State& state) {
@@ -99,4 +133,6 @@ BENCHMARK(register_and_run_chained_suites)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+BENCHMARK(run_throwing)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(run_with_unit_times)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(detailed_report)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

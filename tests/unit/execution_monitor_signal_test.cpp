@@ -147,6 +147,24 @@ TEST(execution_monitor_signals, a_monitor_serves_again_after_a_caught_signal) {
               "225 signal: memory access violation\nreturned 5");
 }
 
+// The monitor knows its thread by id, remembered from the first call: a
+// child forked after calls of the parent's is another thread, whose faults
+// must still come back to its own call. The alarm only ends a child that
+// took its fault for another thread's and waits for ever.
+TEST(execution_monitor_signals, a_child_forked_after_monitored_calls_catches_its_own_faults) {
+    execution_monitor monitor;
+    EXPECT_EQ(outcome_of(
+                  monitor, [] { return 4; }, true, 0),
+              "returned 4");
+    EXPECT_EQ(run_in_child([] {
+                  alarm(20);
+                  std::string const report = outcome_of(&writes_through_null, true, 0);
+                  alarm(0);
+                  return report;
+              }),
+              "225 signal: memory access violation");
+}
+
 // The alternate stack that lets an overflowing body be described is set up
 // once and kept; one the program set up itself is left in place.
 TEST(execution_monitor_signals, memory_faults_run_on_an_alternate_stack_kept_for_the_process) {

@@ -262,6 +262,31 @@ TEST_F(execution_monitor_test, installs_only_what_the_flags_ask_for_and_restores
     }
 }
 
+// The actions in force after a call are those from before it, even when the
+// body put its own in place of the monitor's, however the body ends.
+TEST_F(execution_monitor_test, actions_a_body_installs_give_way_to_the_previous_ones) {
+    for (bool throws : {false, true}) {
+        std::string changed_inside;
+        std::string const outcome = outcome_of(
+            [&changed_inside, throws]() -> int {
+                struct sigaction own = {};
+                own.sa_handler = SIG_DFL;
+                sigemptyset(&own.sa_mask);
+                for (int sig : monitored_signals)
+                    sigaction(sig, &own, nullptr);
+                for (int sig : monitored_signals)
+                    changed_inside += taken_over(sig) ? " taken" : " own";
+                if (throws)
+                    throw std::out_of_range("after installing");
+                return 2;
+            },
+            true, 3);
+        EXPECT_EQ(changed_inside, " own own own own own own");
+        EXPECT_EQ(outcome, throws ? "205 std::out_of_range: after installing" : "returned 2");
+        EXPECT_EQ(signal_state(), m_marker_state) << (throws ? "thrown" : "returned");
+    }
+}
+
 TEST_F(execution_monitor_test, nested_monitors_stack_their_handlers_and_restore_the_outer_ones) {
     void const* outer_handler = nullptr;
     void const* inner_handler = nullptr;

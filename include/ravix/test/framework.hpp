@@ -41,8 +41,8 @@ RAVIX_TEST_API test_case const& current_test_case();
 
 RAVIX_TEST_API void register_observer(test_observer& to);
 RAVIX_TEST_API void reset_observers();
-// An observer whose needs_passed_assertions() answer changed tells the
-// framework here.
+// An observer whose needs_passed_assertions() or needs_elapsed_time()
+// answer changed tells the framework here.
 RAVIX_TEST_API void observer_needs_changed();
 
 RAVIX_TEST_API void run(unsigned long id = invalid_unit_id, bool continue_test = true);

@@ -27,6 +27,7 @@ public:
     void assertion_result(bool passed) override;
     void exception_caught(execution_exception const& ex) override;
     bool needs_passed_assertions() const override { return false; }
+    bool needs_elapsed_time() const override { return false; }
 
     // Takes effect from the next run on.
     void set_stream(std::ostream& s);

@@ -44,6 +44,7 @@ public:
     void exception_caught(execution_exception const& ex) override;
     // Counted passes are all it needs.
     bool needs_passed_assertions() const override { return false; }
+    bool needs_elapsed_time() const override { return false; }
     void assertions_passed(unsigned long count) override;
 
     // Always a record: an id never seen gets a new, skipped one.

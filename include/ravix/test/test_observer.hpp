@@ -32,6 +32,10 @@ public:
     // observer tells it its answer changed (framework::observer_needs_changed).
     virtual bool needs_passed_assertions() const { return true; }
     virtual void assertions_passed(unsigned long count) { static_cast<void>(count); }
+    // Whether the observer uses the elapsed time test_unit_finish gives a
+    // test case. While none does, the processor clock is not read and the
+    // time is 0; the framework asks again as for needs_passed_assertions.
+    virtual bool needs_elapsed_time() const { return true; }
     virtual ~test_observer() {}
 };
 

@@ -70,6 +70,8 @@ public:
     // While its threshold shows passing checks, or an entry is open (the
     // next check closes it).
     bool needs_passed_assertions() const override;
+    // While it shows unit events, whose ends give the time.
+    bool needs_elapsed_time() const override;
 
     // Configuration. All but set_formatter are ignored while an entry is
     // open; set_formatter takes ownership of the formatter (a null one is

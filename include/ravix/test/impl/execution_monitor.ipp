@@ -15,6 +15,7 @@
 #include <string>
 #include <typeinfo>
 
+#include <pthread.h>
 #include <setjmp.h>
 #include <signal.h>
 #include <sys/syscall.h>
@@ -80,22 +81,18 @@ public:
     // storage is the monitored thread's stack.
     static std::atomic<pid_t> s_monitored_thread;
 
-private:
-    friend class ravix::execution_monitor;
-    friend void monitored_signal_handler(int sig);
-    friend void monitored_terminate();
-    friend void ravix::detail::leave_monitored_call(int sig);
-
-    struct sigaction installed_action;
-    struct sigaction saved_actions[monitored_signal_count];
-    struct sigaction saved_alrm_action;
-    std::terminate_handler saved_terminate;
+    // What the monitored call and the signal handlers share.
     sigjmp_buf jump_target;
     // Why the monitored thread jumped back: its own signal, or
     // foreign_fault_jump.
     int volatile jump_reason;
     // The mask the call started with, restored after a jump back.
     sigset_t saved_mask;
+
+private:
+    struct sigaction saved_actions[monitored_signal_count];
+    struct sigaction saved_alrm_action;
+    std::terminate_handler saved_terminate;
     signal_handler* previous_handler;
     pid_t previous_monitored_thread;
     bool signals_set;
@@ -106,6 +103,21 @@ std::atomic<signal_handler*> signal_handler::s_active_handler{nullptr};
 std::atomic<pid_t> signal_handler::s_monitored_thread{0};
 
 pid_t current_thread() { return static_cast<pid_t>(syscall(SYS_gettid)); }
+
+// The calling thread's id, asked of the kernel once per thread: a run makes
+// one monitored call per test case. Not for signal context, where a first
+// use of this thread-local storage could allocate.
+thread_local pid_t t_own_thread = 0;
+
+pid_t own_thread() {
+    if (t_own_thread == 0)
+        t_own_thread = current_thread();
+    return t_own_thread;
+}
+
+// The child of a fork is another thread, with another id.
+void forget_own_thread() { t_own_thread = 0; }
+int const s_thread_id_reset_registered = pthread_atfork(nullptr, nullptr, &forget_own_thread);
 
 // A fault of another thread than the monitored one ends the run: that
 // thread can neither return from its handler (a synchronous fault would
@@ -211,32 +223,38 @@ void ensure_alternate_stack() {
     sigaltstack(&wanted, nullptr);
 }
 
+// The action the monitor installs, for memory faults on the alternate stack.
+struct sigaction monitor_action(bool memory_fault) {
+    struct sigaction action;
+    std::memset(&action, 0, sizeof action);
+    action.sa_handler = &monitored_signal_handler;
+    action.sa_flags = memory_fault ? SA_ONSTACK : 0;
+    sigemptyset(&action.sa_mask);
+    return action;
+}
+
+// The saved actions are written by the calls that install ours before they
+// are read, so they are left uninitialised here.
 signal_handler::signal_handler(bool catch_system_errors, int timeout)
-    : installed_action(), saved_actions(), saved_alrm_action(), saved_terminate(nullptr),
-      jump_reason(0), previous_handler(s_active_handler.load()),
+    : jump_reason(0), saved_terminate(nullptr), previous_handler(s_active_handler.load()),
       previous_monitored_thread(s_monitored_thread.load()), signals_set(catch_system_errors),
       timeout_set(timeout > 0) {
-    s_monitored_thread.store(current_thread());
+    s_monitored_thread.store(own_thread());
     s_active_handler.store(this);
 
-    if (signals_set || timeout_set) {
-        installed_action.sa_handler = &monitored_signal_handler;
-        installed_action.sa_flags = 0;
-        sigemptyset(&installed_action.sa_mask);
-    }
+    static struct sigaction const plain = monitor_action(false);
     if (signals_set) {
+        static struct sigaction const on_alternate_stack = monitor_action(true);
         // Only a memory fault can come from an exhausted stack.
         ensure_alternate_stack();
-        for (std::size_t i = 0; i < monitored_signal_count; ++i) {
-            struct sigaction action = installed_action;
-            if (s_monitored_signals[i].memory_fault)
-                action.sa_flags |= SA_ONSTACK;
-            sigaction(s_monitored_signals[i].number, &action, &saved_actions[i]);
-        }
+        for (std::size_t i = 0; i < monitored_signal_count; ++i)
+            sigaction(s_monitored_signals[i].number,
+                      s_monitored_signals[i].memory_fault ? &on_alternate_stack : &plain,
+                      &saved_actions[i]);
         saved_terminate = std::set_terminate(&monitored_terminate);
     }
     if (timeout_set) {
-        sigaction(SIGALRM, &installed_action, &saved_alrm_action);
+        sigaction(SIGALRM, &plain, &saved_alrm_action);
         alarm(static_cast<unsigned>(timeout));
     }
     // A body that left a monitored signal blocked must not disarm the next
@@ -333,54 +351,76 @@ execution_exception describe(execution_exception::error_code code, unit_test::co
     return describe_into(report_buffer, code, prefix, text);
 }
 
-// Describes the exception being handled into failure; false when it is
-// execution_aborted, which ends a call quietly. An execution_exception is
-// described already and leaves as it is. Derived types come before their
-// bases: the first matching clause wins.
-bool describe_active_exception(execution_exception& failure, char (&buffer)[512] = report_buffer) {
+// How a call whose exceptions were translated ended.
+enum class call_end { returned, aborted, described };
+
+// Builds a Scope from args, calls call with it and describes into failure
+// whatever escapes: aborted for execution_aborted, which ends a call
+// quietly; an execution_exception is described already and leaves as it is.
+// Derived types come before their bases: the first matching clause wins.
+// Catching around the call itself spares an escaping exception the second
+// unwind that a rethrow would cost; and the scope, whose destructor undoes
+// what the call set up, is destroyed by the very frame that catches, so the
+// unwind does not stop on its way for that destructor alone.
+template <typename Scope, typename Call, typename... Args>
+call_end translate_escaped(Call const& call, execution_exception& failure, char (&buffer)[512],
+                           Args... args) {
     execution_exception::error_code const cpp_failure = execution_exception::cpp_exception_failure;
     try {
-        throw;
+        Scope scope(args...);
+        call(scope);
+        return call_end::returned;
     } catch (execution_aborted const&) {
-        return false;
+        return call_end::aborted;
     } catch (char const* ex) {
-        failure = describe(cpp_failure, "C string: ", ex);
+        failure = describe_into(buffer, cpp_failure, "C string: ", ex);
     } catch (std::string const& ex) {
-        failure = describe(cpp_failure, "std::string: ", ex);
+        failure = describe_into(buffer, cpp_failure, "std::string: ", ex);
     } catch (std::bad_alloc const& ex) {
-        failure = describe(cpp_failure, "std::bad_alloc: ", ex.what());
+        failure = describe_into(buffer, cpp_failure, "std::bad_alloc: ", ex.what());
     } catch (std::bad_cast const& ex) {
-        failure = describe(cpp_failure, "std::bad_cast: ", ex.what());
+        failure = describe_into(buffer, cpp_failure, "std::bad_cast: ", ex.what());
     } catch (std::bad_typeid const& ex) {
-        failure = describe(cpp_failure, "std::bad_typeid: ", ex.what());
+        failure = describe_into(buffer, cpp_failure, "std::bad_typeid: ", ex.what());
     } catch (std::bad_exception const& ex) {
-        failure = describe(cpp_failure, "std::bad_exception: ", ex.what());
+        failure = describe_into(buffer, cpp_failure, "std::bad_exception: ", ex.what());
     } catch (std::domain_error const& ex) {
-        failure = describe(cpp_failure, "std::domain_error: ", ex.what());
+        failure = describe_into(buffer, cpp_failure, "std::domain_error: ", ex.what());
     } catch (std::invalid_argument const& ex) {
-        failure = describe(cpp_failure, "std::invalid_argument: ", ex.what());
+        failure = describe_into(buffer, cpp_failure, "std::invalid_argument: ", ex.what());
     } catch (std::length_error const& ex) {
-        failure = describe(cpp_failure, "std::length_error: ", ex.what());
+        failure = describe_into(buffer, cpp_failure, "std::length_error: ", ex.what());
     } catch (std::out_of_range const& ex) {
-        failure = describe(cpp_failure, "std::out_of_range: ", ex.what());
+        failure = describe_into(buffer, cpp_failure, "std::out_of_range: ", ex.what());
     } catch (std::range_error const& ex) {
-        failure = describe(cpp_failure, "std::range_error: ", ex.what());
+        failure = describe_into(buffer, cpp_failure, "std::range_error: ", ex.what());
     } catch (std::overflow_error const& ex) {
-        failure = describe(cpp_failure, "std::overflow_error: ", ex.what());
+        failure = describe_into(buffer, cpp_failure, "std::overflow_error: ", ex.what());
     } catch (std::underflow_error const& ex) {
-        failure = describe(cpp_failure, "std::underflow_error: ", ex.what());
+        failure = describe_into(buffer, cpp_failure, "std::underflow_error: ", ex.what());
     } catch (std::logic_error const& ex) {
-        failure = describe(cpp_failure, "std::logic_error: ", ex.what());
+        failure = describe_into(buffer, cpp_failure, "std::logic_error: ", ex.what());
     } catch (std::runtime_error const& ex) {
-        failure = describe(cpp_failure, "std::runtime_error: ", ex.what());
+        failure = describe_into(buffer, cpp_failure, "std::runtime_error: ", ex.what());
     } catch (std::exception const& ex) {
-        failure = describe(cpp_failure, "std::exception: ", ex.what());
+        failure = describe_into(buffer, cpp_failure, "std::exception: ", ex.what());
     } catch (execution_exception const&) {
         throw;
     } catch (...) {
         failure = describe_into(buffer, cpp_failure, "unknown type", unit_test::const_string());
     }
-    return true;
+    return call_end::described;
+}
+
+// What a translated call sets up when it sets up nothing.
+struct no_scope {};
+
+// For a caller already inside a handler: describes the exception being
+// handled, by rethrowing it into the same table; false when it is
+// execution_aborted.
+bool describe_active_exception(execution_exception& failure, char (&buffer)[512]) {
+    return translate_escaped<no_scope>([](no_scope&) { throw; }, failure, buffer) !=
+           call_end::aborted;
 }
 
 } // namespace
@@ -419,6 +459,63 @@ void describe_terminate_cause() {
 } // namespace
 } // namespace detail
 
+namespace detail {
+namespace {
+
+// The handler is the translated call's scope, so it is destroyed, and the
+// previous actions are back, before what escaped is described; the table's
+// handlers catch the body's exception as it is first thrown. call returns
+// an int, and is inlined where the jump target is recorded: one frame less
+// for an escaping exception to unwind.
+template <typename Call>
+bool run_monitored(Call const& call, bool catch_system_errors, int timeout, int& result,
+                   execution_exception& failure) {
+    // Written after the jump target is recorded and read after a jump back,
+    // so they must live in memory rather than in registers.
+    int volatile jumped = 0;
+    int volatile returned = 0;
+
+    call_end const end = translate_escaped<signal_handler>(
+        [&](signal_handler& local_handler) {
+            if (sigsetjmp(local_handler.jump_target, 0) == 0) {
+                returned = call();
+            } else {
+                jumped = local_handler.jump_reason;
+                // Back by a jump: the caught signal is still blocked as while
+                // its handler ran, and std::terminate's state is left half-done.
+                sigprocmask(SIG_SETMASK, &local_handler.saved_mask, nullptr);
+                reset_terminate_after_jump();
+            }
+        },
+        failure, report_buffer, catch_system_errors, timeout);
+    if (end != call_end::returned) {
+        result = 0;
+        return end == call_end::aborted;
+    }
+    if (jumped != 0) {
+        jump_description const d = describe_jump(jumped);
+        failure = describe(d.code, d.message, d.suffix);
+        return false;
+    }
+    result = returned;
+    return true;
+}
+
+} // namespace
+
+bool execute_monitored(unit_test::callback0<unit_test::ut_detail::unused> const& body,
+                       bool catch_system_errors, int timeout, int& result,
+                       execution_exception& failure) {
+    return run_monitored(
+        [&body] {
+            body();
+            return 0;
+        },
+        catch_system_errors, timeout, result, failure);
+}
+
+} // namespace detail
+
 execution_monitor::execution_monitor() : m_call_wrapper(nullptr) {}
 
 execution_monitor::execution_monitor(call_wrapper* wrapper) : m_call_wrapper(wrapper) {}
@@ -434,41 +531,14 @@ int execution_monitor::execute(unit_test::callback0<int> const& F, bool catch_sy
     return result;
 }
 
-// The handler lives inside the try block, so it is destroyed, and the
-// previous actions are back, before what escaped is described. One frame
-// both holds the handler and catches: an escaping exception then unwinds
-// straight to its handler.
 bool execution_monitor::execute_described(unit_test::callback0<int> const& F,
                                           bool catch_system_errors, int timeout, int& result,
                                           execution_exception& failure) {
-    // Written after the jump target is recorded and read after a jump back,
-    // so they must live in memory rather than in registers.
-    int volatile jumped = 0;
-    int volatile returned = 0;
-
-    try {
-        detail::signal_handler local_handler(catch_system_errors, timeout);
-
-        if (sigsetjmp(local_handler.jump_target, 0) == 0) {
-            returned = m_call_wrapper ? m_call_wrapper->call(F) : F();
-        } else {
-            jumped = local_handler.jump_reason;
-            // Back by a jump: the caught signal is still blocked as while its
-            // handler ran, and std::terminate's state is left half-done.
-            sigprocmask(SIG_SETMASK, &local_handler.saved_mask, nullptr);
-            detail::reset_terminate_after_jump();
-        }
-    } catch (...) {
-        result = 0;
-        return !describe_active_exception(failure);
-    }
-    if (jumped != 0) {
-        detail::jump_description const d = detail::describe_jump(jumped);
-        failure = describe(d.code, d.message, d.suffix);
-        return false;
-    }
-    result = returned;
-    return true;
+    if (call_wrapper* const wrapper = m_call_wrapper)
+        return detail::run_monitored([wrapper, &F] { return wrapper->call(F); },
+                                     catch_system_errors, timeout, result, failure);
+    return detail::run_monitored([&F] { return F(); }, catch_system_errors, timeout, result,
+                                 failure);
 }
 
 void detect_memory_leak(long) {}

@@ -39,6 +39,9 @@ struct fast_pass_impl {
     unsigned long counted_by_ended_threads = 0;
     // Must start where the log's threshold starts.
     int log_threshold = unit_test::log_error;
+    // Set, under the lock, once any thread enrolls: until then there is
+    // nothing to take, and a run without checks takes no lock for it.
+    bool any_enrolled = false;
 };
 
 fast_pass_impl& s_fp_impl() {
@@ -97,10 +100,15 @@ void enroll_thread() {
     // enrolled.
     __atomic_store_n(&t_fast_passes, 1ul, __ATOMIC_RELAXED);
     impl.threads.push_back(enrolled_thread{&t_fast_passes, 1});
+    __atomic_store_n(&impl.any_enrolled, true, __ATOMIC_RELEASE);
 }
 
 unsigned long take_counted() {
     fast_pass_impl& impl = s_fp_impl();
+    // A thread enrolling meanwhile has its count taken next time, as if it
+    // had enrolled just after.
+    if (!__atomic_load_n(&impl.any_enrolled, __ATOMIC_ACQUIRE))
+        return 0;
     std::lock_guard<std::mutex> guard(impl.lock);
     unsigned long total = impl.counted_by_ended_threads;
     impl.counted_by_ended_threads = 0;

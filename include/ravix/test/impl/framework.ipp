@@ -82,13 +82,21 @@ public:
     }
 
     // The fast path of passing checks is open while no observer needs to see
-    // each passed assertion.
+    // each passed assertion; a test case's time is taken while one uses it.
     void reconsider_fast_pass() {
         bool open = true;
         for (test_observer const* to : observers)
             if (to->needs_passed_assertions())
                 open = false;
         test_tools::tt_detail::fast_pass::set_open(open);
+    }
+    void reconsider_observer_needs() {
+        reconsider_fast_pass();
+        bool timed = false;
+        for (test_observer const* to : observers)
+            if (to->needs_elapsed_time())
+                timed = true;
+        times_needed.store(timed, std::memory_order_relaxed);
     }
 
     // Under the events lock: a check of another thread reads it there.
@@ -120,6 +128,8 @@ public:
     // While a suite fixture runs, the current test case: the suite's name
     // and id, so its failures are the suite's own.
     test_case const* fixture_stand_in = nullptr;
+    // Whether an observer uses the elapsed time of a test case.
+    std::atomic<bool> times_needed{false};
 };
 
 namespace {
@@ -172,6 +182,10 @@ events_guard::events_guard() { s_events_lock().lock(); }
 events_guard::~events_guard() { s_events_lock().unlock(); }
 void release_events_lock_after_jump() { s_events_lock().release_if_owned(); }
 void hand_over_fast_passes() { s_frk_impl().hand_over_fast_passes(); }
+void passed_assertion_needs_changed() {
+    events_guard const guard;
+    s_frk_impl().reconsider_fast_pass();
+}
 } // namespace ut_detail
 
 void framework_impl::visit(test_case const& tc) {
@@ -183,34 +197,52 @@ void framework_impl::visit(test_case const& tc) {
         return;
     }
 
-    notify([&](test_observer& to) { to.test_unit_start(tc); });
-
-    std::clock_t const start = std::clock();
-    unsigned long const saved_case_id = current_case_id;
-    // What was counted until now belongs to the test case that ran until now
-    // (one that started a run of its own), or to none.
-    hand_over_fast_passes();
-    set_current_case(tc.id);
+    // The events lock is taken once for the start and once for the end: the
+    // observers hear of them and the current test case changes together.
+    // The processor clock costs a system call each time: it is read only
+    // for an observer that uses the time.
+    bool const timed = times_needed.load(std::memory_order_relaxed);
+    std::clock_t start = 0;
+    unsigned long saved_case_id = invalid_unit_id;
+    {
+        ut_detail::events_guard const guard;
+        notify([&](test_observer& to) { to.test_unit_start(tc); });
+        if (timed)
+            start = std::clock();
+        saved_case_id = current_case_id;
+        // What was counted until now belongs to the test case that ran until
+        // now (one that started a run of its own), or to none.
+        hand_over_fast_passes();
+        current_case_id = tc.id;
+    }
 
     test_case const* const outer_body = ut_detail::body_running(&tc);
     int const result = unit_test_monitor.execute_and_translate(tc);
-    hand_over_fast_passes();
-    ut_detail::body_running(outer_body);
+    bool fatal = false;
+    {
+        ut_detail::events_guard const guard;
+        hand_over_fast_passes();
+        ut_detail::body_running(outer_body);
 
-    std::clock_t const stop = std::clock();
-    unsigned long const elapsed =
-        static_cast<unsigned long>(static_cast<double>(stop - start) / CLOCKS_PER_SEC * 1000000.0);
+        // An observer that came to need the time during the test case gets
+        // 0, as for a test case too short to measure.
+        unsigned long elapsed = 0;
+        if (timed && times_needed.load(std::memory_order_relaxed))
+            elapsed = static_cast<unsigned long>(static_cast<double>(std::clock() - start) /
+                                                 CLOCKS_PER_SEC * 1000000.0);
 
-    bool const fatal = result <= unit_test_monitor_t::result_fatal_error ||
-                       ut_detail::termination_requested() != 0;
-    if (fatal)
-        notify([](test_observer& to) { to.test_aborted(); });
+        fatal = result <= unit_test_monitor_t::result_fatal_error ||
+                ut_detail::termination_requested() != 0;
+        if (fatal)
+            notify([](test_observer& to) { to.test_aborted(); });
 
-    notify([&](test_observer& to) { to.test_unit_finish(tc, elapsed); });
-    ut_detail::test_case_finished(tc);
+        notify([&](test_observer& to) { to.test_unit_finish(tc, elapsed); });
+        ut_detail::test_case_finished(tc);
+        current_case_id = saved_case_id;
+    }
+    // Outside the lock: it registers with std::atexit, whose lock a thread
+    // calling exit holds while its handler waits for the events lock.
     ut_detail::arm_exit_guard();
-
-    set_current_case(saved_case_id);
 
     if (fatal)
         throw test_aborted();
@@ -344,18 +376,18 @@ test_case const& current_test_case() {
 void register_observer(test_observer& to) {
     ut_detail::events_guard const guard;
     s_frk_impl().observers.push_back(&to);
-    s_frk_impl().reconsider_fast_pass();
+    s_frk_impl().reconsider_observer_needs();
 }
 
 void reset_observers() {
     ut_detail::events_guard const guard;
     s_frk_impl().observers.clear();
-    s_frk_impl().reconsider_fast_pass();
+    s_frk_impl().reconsider_observer_needs();
 }
 
 void observer_needs_changed() {
     ut_detail::events_guard const guard;
-    s_frk_impl().reconsider_fast_pass();
+    s_frk_impl().reconsider_observer_needs();
 }
 
 namespace {

@@ -24,6 +24,11 @@ void set_master_suite(test_suite const& master);
 // read before. While no test case runs, they are dropped.
 void hand_over_fast_passes();
 
+// framework::observer_needs_changed for an observer whose
+// needs_elapsed_time() answer stays as it was: the log, which changes its
+// needs_passed_assertions() answer around every entry it writes.
+void passed_assertion_needs_changed();
+
 // Held while the framework tells its observers of an event and while a check
 // is reported, whichever thread makes it, so that counts are exact and log
 // entries whole. The thread holding it may take it again (a check made in an

@@ -125,6 +125,7 @@ public:
     void test_unit_aborted(test_unit const&) override {}
     void assertion_result(bool) override {}
     bool needs_passed_assertions() const override { return false; }
+    bool needs_elapsed_time() const override { return false; }
 
     void exception_caught(execution_exception const& ex) override {
         if (ut_detail::junit_case_record* const current = running_case())

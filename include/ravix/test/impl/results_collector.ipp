@@ -114,14 +114,15 @@ results_collector_impl& s_rc_impl() {
     return the_inst;
 }
 
-// Sums the records of a finishing suite's direct members into its own.
+// Sums the records of a finishing suite's direct members into its own; the
+// counts of passing checks are handed over once before, not per member.
 class results_collect_helper : public test_tree_visitor {
 public:
     results_collect_helper(test_results& summary_, test_unit const& owner_)
         : summary(summary_), owner(owner_) {}
 
     void visit(test_case const& tc) override {
-        test_results const& r = results_collector.results(tc.id);
+        test_results const& r = s_rc_impl().lookup(tc.id);
         summary += r;
         if (r.passed())
             ++summary.test_cases_passed;
@@ -137,7 +138,7 @@ public:
         // A member suite finished before its parent: its record already
         // covers its whole subtree. One aborted by its fixture fails its
         // parents too.
-        test_results const& r = results_collector.results(ts.id);
+        test_results const& r = s_rc_impl().lookup(ts.id);
         summary += r;
         summary.aborted = summary.aborted || r.aborted;
         return false;
@@ -192,6 +193,7 @@ void results_collector_t::test_unit_start(test_unit const& tu) {
 
 void results_collector_t::test_unit_finish(test_unit const& tu, unsigned long) {
     if (tu.type == unit_type_suite) {
+        ut_detail::hand_over_fast_passes();
         results_collect_helper helper(s_rc_impl().record(tu.id), tu);
         traverse_test_tree(tu.id, helper);
     } else {

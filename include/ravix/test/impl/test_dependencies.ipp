@@ -142,11 +142,15 @@ sibling_dependencies const& dependencies_of(test_suite const& suite) {
 } // namespace
 
 void check_dependency_cycles(test_suite const& master) {
-    // Depth-first along depends_on from every unit of the tree, with an
-    // explicit stack: state 1 is on the current path, 2 is done.
+    // Depth-first along depends_on from every unit of the tree that has
+    // dependencies (one without is on no cycle), with an explicit stack:
+    // state 1 is on the current path, 2 is done.
     std::map<unsigned long, int> state;
     std::vector<unsigned long> starts;
-    for_each_below(master, [&](test_unit const& tu) { starts.push_back(tu.id); });
+    for_each_below(master, [&](test_unit const& tu) {
+        if (!tu.dependencies.empty())
+            starts.push_back(tu.id);
+    });
 
     for (unsigned long start : starts) {
         if (state[start] != 0)

@@ -4,6 +4,7 @@
 
 #include <ravix/test/execution_monitor.hpp>
 #include <ravix/test/framework.hpp>
+#include <ravix/test/impl/framework_internal.hpp>
 #include <ravix/test/impl/fast_pass.hpp>
 #include <ravix/test/impl/run_control.hpp>
 #include <ravix/test/impl/stream_format.hpp>
@@ -48,9 +49,11 @@ struct unit_test_log_impl {
     // set_formatter finished the open entry in the formatter it replaced:
     // the next piece starts it again in the new one.
     bool restart_in_new_formatter;
-    // The needs_passed_assertions answer the framework last heard; the
-    // threshold starts above log_success, with no entry open.
+    // The needs_passed_assertions and needs_elapsed_time answers the
+    // framework last heard; the threshold starts above log_success and
+    // log_test_suite, with no entry open.
     bool needs_told = false;
+    bool times_told = false;
     log_entry_data entry_data;
     log_checkpoint_data checkpoint_data;
 };
@@ -105,6 +108,19 @@ void tell_needs(unit_test_log_impl& impl) {
     if (needs == impl.needs_told)
         return;
     impl.needs_told = needs;
+    ut_detail::passed_assertion_needs_changed();
+}
+
+// And it takes test case times only while the log shows unit events, which
+// only the threshold changes.
+void tell_threshold_needs(unit_test_log_impl& impl) {
+    bool const times = impl.threshold_level <= log_test_suite;
+    if (times == impl.times_told) {
+        tell_needs(impl);
+        return;
+    }
+    impl.times_told = times;
+    impl.needs_told = impl.threshold_level <= log_success || impl.entry_in_progress;
     framework::observer_needs_changed();
 }
 
@@ -246,13 +262,15 @@ void unit_test_log_t::set_threshold_level(log_level lev) {
         return;
     impl.threshold_level = lev;
     test_tools::tt_detail::fast_pass::log_threshold_changed(lev);
-    tell_needs(impl);
+    tell_threshold_needs(impl);
 }
 
 bool unit_test_log_t::needs_passed_assertions() const {
     unit_test_log_impl const& impl = s_log_impl();
     return impl.threshold_level <= log_success || impl.entry_in_progress;
 }
+
+bool unit_test_log_t::needs_elapsed_time() const { return shows_unit_events(); }
 
 void unit_test_log_t::set_format(output_format of) {
     if (s_log_impl().entry_in_progress)

@@ -4,6 +4,7 @@
 
 #include <ravix/test/framework.hpp>
 #include <ravix/test/impl/check_context_internal.hpp>
+#include <ravix/test/impl/execution_monitor_internal.hpp>
 #include <ravix/test/impl/framework_internal.hpp>
 #include <ravix/test/impl/test_skip_internal.hpp>
 #include <ravix/test/unit_test_parameters.hpp>
@@ -15,16 +16,6 @@ namespace ravix {
 namespace unit_test {
 
 namespace {
-
-// Lets a test case body, which returns nothing, run as a callback0<int>.
-struct zero_return_wrapper {
-    explicit zero_return_wrapper(callback0<ut_detail::unused> const& body) : m_body(body) {}
-    int operator()() const {
-        m_body();
-        return 0;
-    }
-    callback0<ut_detail::unused> const& m_body;
-};
 
 int translate(execution_exception::error_code code) {
     switch (code) {
@@ -49,9 +40,10 @@ int unit_test_monitor_t::execute_and_translate(test_case const& tc) {
     execution_exception failure(execution_exception::no_failure, const_string());
     test_tools::tt_detail::reset_check_context();
     try {
-        if (execute_described(callback0<int>(zero_return_wrapper(tc.body)),
-                              runtime_config::catch_sys_errors(), static_cast<int>(tc.timeout),
-                              result, failure)) {
+        // The runner is built without a call wrapper, so the body needs no
+        // callback of its own around it.
+        if (detail::execute_monitored(tc.body, runtime_config::catch_sys_errors(),
+                                      static_cast<int>(tc.timeout), result, failure)) {
             ut_detail::settle_skip(tc);
             return result_ok;
         }
