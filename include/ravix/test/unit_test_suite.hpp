@@ -29,10 +29,12 @@ public:
     bool check_dependencies() const;
 
     test_unit_type const type;
+    // Beside type, so that the two share one word: a run may hold a million
+    // test cases.
+    unsigned timeout;
     const_string const type_name;
     unsigned long id;
     std::string const name;
-    unsigned timeout;
     unsigned long expected_failures;
     std::vector<unsigned long> dependencies;
 

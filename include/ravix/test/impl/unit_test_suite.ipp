@@ -13,8 +13,8 @@ namespace ravix {
 namespace unit_test {
 
 test_unit::test_unit(const_string name_, test_unit_type type_)
-    : type(type_), type_name(type_ == unit_type_case ? "case" : "suite"), id(invalid_unit_id),
-      name(name_.begin(), name_.end()), timeout(0), expected_failures(0) {}
+    : type(type_), timeout(0), type_name(type_ == unit_type_case ? "case" : "suite"),
+      id(invalid_unit_id), name(name_.begin(), name_.end()), expected_failures(0) {}
 
 test_unit::~test_unit() {}
 
