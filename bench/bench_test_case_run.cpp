@@ -27,17 +27,20 @@ void throwing_body() { throw std::runtime_error("escaped"); }
 
 using bench::install_observers_once;
 
-void register_and_run(benchmark::State& state) {
+// Registers state.range(0) test cases of one body in one suite, and runs it.
+void run_flat_suite(benchmark::State& state, char const* name, void (*body)()) {
     install_observers_once();
     unsigned long const cases = static_cast<unsigned long>(state.range(0));
     for (auto _ : state) {
         test_suite* suite = new test_suite("bench");
         for (unsigned long i = 0; i < cases; ++i)
-            suite->add(new test_case("trivial", &trivial_body));
+            suite->add(new test_case(name, body));
         framework::run(suite, false);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
+
+void register_and_run(benchmark::State& state) { run_flat_suite(state, "trivial", &trivial_body); }
 
 unsigned long const cases_per_suite = 100;
 
@@ -71,32 +74,15 @@ void register_and_run_chained_suites(benchmark::State& state) {
 
 // Test cases whose bodies throw: the escaped exception's one unwind to the
 // runner's table of exception kinds, and its logged description.
-void run_throwing(benchmark::State& state) {
-    install_observers_once();
-    unsigned long const cases = static_cast<unsigned long>(state.range(0));
-    for (auto _ : state) {
-        test_suite* suite = new test_suite("bench");
-        for (unsigned long i = 0; i < cases; ++i)
-            suite->add(new test_case("throwing", &throwing_body));
-        framework::run(suite, false);
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
+void run_throwing(benchmark::State& state) { run_flat_suite(state, "throwing", &throwing_body); }
 
 // As register_and_run with the log showing unit events, which gives each
 // test case's processor time: the clock is read only then.
 void run_with_unit_times(benchmark::State& state) {
     install_observers_once();
     unit_test_log.set_threshold_level(log_test_suite);
-    unsigned long const cases = static_cast<unsigned long>(state.range(0));
-    for (auto _ : state) {
-        test_suite* suite = new test_suite("bench");
-        for (unsigned long i = 0; i < cases; ++i)
-            suite->add(new test_case("trivial", &trivial_body));
-        framework::run(suite, false);
-    }
+    run_flat_suite(state, "trivial", &trivial_body);
     unit_test_log.set_threshold_level(log_error);
-    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 // A top suite over suites of 100 test cases each. The report's indentation
