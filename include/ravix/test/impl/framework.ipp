@@ -82,7 +82,7 @@ public:
     }
 
     // The fast path of passing checks is open while no observer needs to see
-    // each passed assertion; a test case's time is taken while one uses it.
+    // each passed assertion.
     void reconsider_fast_pass() {
         bool open = true;
         for (test_observer const* to : observers)
@@ -90,6 +90,7 @@ public:
                 open = false;
         test_tools::tt_detail::fast_pass::set_open(open);
     }
+    // A test case's time is taken while some observer uses it.
     void reconsider_observer_needs() {
         reconsider_fast_pass();
         bool timed = false;
